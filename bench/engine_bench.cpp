@@ -1,0 +1,83 @@
+// engine_bench.cpp: how long the searches a user can start keep the window busy.
+#include <benchmark/benchmark.h>
+
+#include <string_view>
+
+#include "commands.h"
+#include "solver.h"
+
+namespace {
+
+CellGrid GridFromText(std::string_view text)
+{
+    CellGrid grid;
+    for (int cell = 0; cell < CELL_COUNT; ++cell) {
+        const char ch = text[static_cast<std::size_t>(cell)];
+        const int value = (ch >= '1' && ch <= '9') ? ch - '0' : 0;
+        grid.values[cell / GRID_SIZE][cell % GRID_SIZE] = value;
+        grid.given[cell / GRID_SIZE][cell % GRID_SIZE] = value != 0 ? 1 : 0;
+    }
+    return grid;
+}
+
+// A puzzle with one solution that the search would need about five million steps for: it
+// runs to the step cap, the longest a SOLVE or HINT can take.
+constexpr std::string_view kCappedPuzzle =
+    "....8......2...6.......1..3..7.6.....3.9...5..18.45...8...24........9.6..743....1";
+// A full grid with a repeated digit: every step after the 81st changes nothing until the cap.
+constexpr std::string_view kFullInvalidGrid =
+    "123456789456789123789123456214365897365897214897214365531642978642978531978531641";
+
+void SolveToStepCap(benchmark::State& state, std::string_view puzzle)
+{
+    const CellGrid start = GridFromText(puzzle);
+    for (auto _ : state) {
+        CellGrid grid = start;
+        int steps = 0;
+        const bool solved = SolveGrid(grid, steps);
+        benchmark::DoNotOptimize(solved);
+        if (solved || steps != MAX_SOLVER_STEPS)
+            state.SkipWithError("the search did not run to the step cap");
+    }
+    state.counters["steps"] = MAX_SOLVER_STEPS;
+}
+
+void BM_SolveHardPuzzleToCap(benchmark::State& state) { SolveToStepCap(state, kCappedPuzzle); }
+BENCHMARK(BM_SolveHardPuzzleToCap)->Unit(benchmark::kMillisecond);
+
+void BM_SolveFullInvalidGridToCap(benchmark::State& state) { SolveToStepCap(state, kFullInvalidGrid); }
+BENCHMARK(BM_SolveFullInvalidGridToCap)->Unit(benchmark::kMillisecond);
+
+void BM_SolveEmptyGrid(benchmark::State& state)
+{
+    int steps = 0;
+    for (auto _ : state) {
+        CellGrid grid;
+        benchmark::DoNotOptimize(SolveGrid(grid, steps));
+    }
+    state.counters["steps"] = steps;
+}
+BENCHMARK(BM_SolveEmptyGrid)->Unit(benchmark::kMicrosecond);
+
+void BM_IsGridValid(benchmark::State& state)
+{
+    const CellGrid grid =
+        GridFromText("123456789456789123789123456214365897365897214897214365531642978642978531978531642");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&grid);
+        benchmark::DoNotOptimize(IsGridValid(grid));
+    }
+}
+BENCHMARK(BM_IsGridValid);
+
+void BM_IsGridComplete(benchmark::State& state)
+{
+    const CellGrid grid = GridFromText(kFullInvalidGrid);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&grid);
+        benchmark::DoNotOptimize(IsGridComplete(grid));
+    }
+}
+BENCHMARK(BM_IsGridComplete);
+
+} // namespace

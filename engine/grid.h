@@ -1,0 +1,62 @@
+// grid.h: the 9x9 grid record, its transfer to and from the cells, and the rule checks.
+//
+// Cells are addressed (row, column), both 0 to 8 from the top-left; every scan runs
+// row-major (row outer, column inner) and the flat index is 9 * row + column. A value of 0
+// is an empty cell, 1 to 9 a digit. The cells on screen are the game; a CellGrid is only
+// the working copy a command reads from them, works on and writes back.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "dialog.h"
+#include "resource.h"
+
+inline constexpr int GRID_SIZE = 9;
+inline constexpr int CELL_COUNT = GRID_SIZE * GRID_SIZE;
+
+// How many characters of a cell are read (a capacity of 10 keeps 9).
+inline constexpr int CELL_READ_CAPACITY = 10;
+
+inline constexpr const char* WELCOME_MESSAGE =
+    "For a new game, select File > New Puzzle.  Or, enter your own values and press SOLVE to "
+    "generate the Sudoku solution.  Press HINT to get some help (one square at a time).";
+
+constexpr int CellId(int row, int column) { return CTL_CELL_BASE + GRID_SIZE * row + column; }
+
+using CellIdTable = std::array<std::array<int, GRID_SIZE>, GRID_SIZE>;
+
+constexpr CellIdTable MakeCellIdTable()
+{
+    CellIdTable table{};
+    for (int row = 0; row < GRID_SIZE; ++row)
+        for (int column = 0; column < GRID_SIZE; ++column)
+            table[row][column] = CellId(row, column);
+    return table;
+}
+
+struct CellGrid {
+    std::int32_t values[GRID_SIZE][GRID_SIZE] = {};
+    // 1 when the cell held a digit when last read, or the generator marked it.
+    std::uint8_t given[GRID_SIZE][GRID_SIZE] = {};
+    // The control identifier of every cell, fixed before the first command can run.
+    static constexpr CellIdTable cellIds = MakeCellIdTable();
+};
+
+// The value a cell's text stands for: its leading integer as atoi reads it in the "C"
+// locale (white space, one optional sign, digits), with anything outside 0..9, including a
+// number too long for any integer, read as 0 (empty).
+int CellValueFromText(std::string_view text);
+
+// Reads all 81 cells into values; given is set exactly where a digit was read.
+void ReadGridFromCells(const Dialog& dialog, CellGrid& grid);
+// Empties all 81 cells and puts the welcome message in the status line.
+void ClearCells(Dialog& dialog);
+// Shows values[row][column] in its cell as a plain decimal number.
+void ShowCellValue(Dialog& dialog, const CellGrid& grid, int row, int column);
+
+// True when no digit occurs twice in any row, column or box; empty cells are ignored.
+bool IsGridValid(const CellGrid& grid);
+// True when no cell is empty.
+bool IsGridComplete(const CellGrid& grid);

@@ -1,0 +1,33 @@
+// random.h: the pseudo-random source and the clock that seeds it.
+//
+// The source keeps the C library's contract (values 0 to 32767, the same sequence for the
+// same seed) with a generator of our own, so a given second gives the same puzzle and the
+// same hints on every platform.
+#pragma once
+
+#include <cstdint>
+
+inline constexpr int RANDOM_MAX = 32767;
+
+struct RandomSource {
+    std::uint32_t next = 1;
+};
+
+void SeedRandom(RandomSource& source, std::uint32_t seed);
+// The next value, 0 to RANDOM_MAX.
+int NextRandom(RandomSource& source);
+
+// Calendar time in whole seconds; tests fix it.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual std::int64_t Seconds() const = 0;
+};
+
+class SystemClock final : public Clock {
+public:
+    std::int64_t Seconds() const override;
+};
+
+// Seeds the source from the clock, as srand(time(NULL)) would.
+void SeedFromClock(RandomSource& source, const Clock& clock);

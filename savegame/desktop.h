@@ -1,0 +1,40 @@
+// desktop.h: what commands need beyond the grid window: file choosers, message boxes,
+// the user's browser and files on disk. The program implements it with Qt; tests with fakes.
+//
+// Strings here are UTF-8, so paths with any characters pass through unchanged.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+struct FileDialogRequest {
+    std::string startFolder;   // empty: the dialog's own default
+    std::string proposedName;  // shown in the name field
+    std::string filter;        // one entry, "Description (*.ext)", matched in any letter case
+    std::string defaultSuffix; // appended to a name typed without one
+};
+
+struct FileChoice {
+    bool accepted = false;
+    std::string path;   // the chosen file as an absolute path, when accepted
+    std::string folder; // the folder the dialog showed when it closed, cancelled or not
+};
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    // Asks before an existing file is overwritten.
+    virtual FileChoice ChooseSaveFile(const FileDialogRequest& request) = 0;
+    virtual FileChoice ChooseOpenFile(const FileDialogRequest& request) = 0;
+    // A modal message box with an OK button, owned by the grid window.
+    virtual void ShowMessage(std::string_view caption, std::string_view text) = 0;
+    // Hands the address to the user's browser; false when that failed.
+    virtual bool OpenUrl(std::string_view url) = 0;
+    // Replaces the file with bytes, or leaves any existing file as it was and says why in
+    // error. Success means every byte was written, flushed and closed.
+    virtual bool WriteFile(const std::string& path, std::string_view bytes, std::string& error) = 0;
+    // At most maxBytes from the start of the file into bytes, or false with the reason.
+    virtual bool ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes,
+                          std::string& error) = 0;
+};

@@ -1,0 +1,34 @@
+// savegame_commands.h: File > Save Game As... and File > Load Game...
+#pragma once
+
+#include <string>
+
+#include "desktop.h"
+#include "grid.h"
+
+inline constexpr const char* SAVED_GAME_FILTER = "Sudoku Game Data Files (*.SKG)";
+inline constexpr const char* SAVED_GAME_PATTERN = "*.skg";
+inline constexpr const char* SAVED_GAME_DEFAULT_SUFFIX = "dat";
+inline constexpr const char* SAVE_CAPTION = "Save Game As...";
+inline constexpr const char* LOAD_CAPTION = "Load Game...";
+inline constexpr const char* SAVED_MESSAGE = "Your game has been saved.";
+inline constexpr const char* LOADED_MESSAGE = "Your game has been loaded.";
+
+// How many characters of a cell a save reads (a capacity of 3 keeps 2).
+inline constexpr int SAVE_CELL_CAPACITY = 3;
+
+// Shared by both file dialogs for the life of the program.
+struct FileDialogState {
+    std::string fileName; // proposed to the next dialog: the last confirmed name, or "*.skg"
+    std::string fullPath; // fileName as an absolute path, the file a command opens
+    std::string folder;   // where the next dialog starts: where the last one closed
+};
+
+FileDialogRequest PrepareFileDialog(const FileDialogState& state);
+
+// Asks for a file to save to and writes the cells to it; an existing file is replaced only
+// once the whole game is written.
+void OnSaveGame(Dialog& dialog, Desktop& desktop, FileDialogState& state);
+// Asks for a saved game and shows it in the cells; the grid on screen changes only once the
+// file has been read.
+void OnLoadGame(Dialog& dialog, CellGrid& grid, Desktop& desktop, FileDialogState& state);

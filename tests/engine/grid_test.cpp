@@ -1,0 +1,217 @@
+// grid_test.cpp: the reading rule, the transfer to and from the cells, and the rule checks.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "fake_dialog.h"
+#include "grid.h"
+#include "grid_text.h"
+
+namespace {
+
+struct ReadingCase {
+    const char* name;
+    std::string text;
+    int value;
+};
+
+void PrintTo(const ReadingCase& test, std::ostream* out) { *out << test.name; }
+
+class ReadingRule : public testing::TestWithParam<ReadingCase> {};
+
+TEST_P(ReadingRule, ReadsLeadingIntegerInRange)
+{
+    EXPECT_EQ(CellValueFromText(GetParam().text), GetParam().value) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReadingRule,
+                         testing::Values(ReadingCase{"Empty", "", 0}, ReadingCase{"Zero", "0", 0},
+                                         ReadingCase{"Letter", "x", 0}, ReadingCase{"Negative", "-3", 0},
+                                         ReadingCase{"Ten", "10", 0}, ReadingCase{"Twelve", "12", 0},
+                                         ReadingCase{"Digit", "5", 5}, ReadingCase{"LeadingBlank", " 5", 5},
+                                         ReadingCase{"Plus", "+5", 5}, ReadingCase{"TrailingLetter", "5a", 5},
+                                         ReadingCase{"LeadingZero", "05", 5},
+                                         ReadingCase{"ManyLeadingZeros", "0000000000000000000009", 9},
+                                         ReadingCase{"AllWhiteSpaceKinds", "\t\n\v\f\r 7", 7},
+                                         ReadingCase{"SignThenBlank", "+ 5", 0},
+                                         ReadingCase{"TwoSigns", "+-5", 0}, ReadingCase{"MinusZero", "-0", 0},
+                                         ReadingCase{"Nine", "9", 9},
+                                         ReadingCase{"DigitAfterText", "abc5", 0},
+                                         ReadingCase{"TooLongForAnInteger", "99999999999999999999999999", 0},
+                                         ReadingCase{"TooLongNegative", "-99999999999999999999999999", 0},
+                                         ReadingCase{"IntMaxPlusOne", "2147483648", 0},
+                                         ReadingCase{"NonBreakingSpaceIsNotWhiteSpace",
+                                                     "\xA0"
+                                                     "5",
+                                                     0},
+                                         ReadingCase{"NulEndsText",
+                                                     std::string("5\0"
+                                                                 "7",
+                                                                 3),
+                                                     5},
+                                         ReadingCase{"Abc", "abc", 0}, ReadingCase{"MinusOne", "-1", 0}),
+                         [](const auto& test) { return test.param.name; });
+
+TEST(ReadGridFromCells, ReadsNineCharactersAndMarksDigitsAsGivens)
+{
+    FakeDialog dialog;
+    dialog.texts[CellId(0, 0)] = "5";
+    dialog.texts[CellId(0, 1)] = "0";
+    dialog.texts[CellId(2, 3)] = "10";
+    dialog.texts[CellId(4, 4)] = "  8";
+    dialog.texts[CellId(8, 8)] = "9";
+    dialog.texts[CellId(5, 5)] = std::string(10, ' ') + "7"; // the 7 lies past the ninth character
+    dialog.texts[CellId(5, 6)] = std::string(8, ' ') + "7";  // the ninth character
+    CellGrid grid;
+    grid.values[3][3] = 4; // stale values are overwritten
+    grid.given[3][3] = 1;
+
+    ReadGridFromCells(dialog, grid);
+
+    EXPECT_EQ(grid.values[0][0], 5);
+    EXPECT_EQ(grid.values[4][4], 8);
+    EXPECT_EQ(grid.values[8][8], 9);
+    EXPECT_EQ(grid.values[5][6], 7);
+    EXPECT_EQ(grid.values[5][5], 0);
+    EXPECT_EQ(grid.values[2][3], 0);
+    EXPECT_EQ(grid.values[3][3], 0);
+    for (int row = 0; row < GRID_SIZE; ++row)
+        for (int column = 0; column < GRID_SIZE; ++column)
+            EXPECT_EQ(grid.given[row][column], grid.values[row][column] != 0 ? 1 : 0) << row << column;
+    // Reading never rewrites a cell.
+    EXPECT_TRUE(dialog.writes.empty());
+    EXPECT_EQ(dialog.Cell(2, 3), "10");
+}
+
+TEST(CellTransfer, ClearCellsEmptiesEveryCellThenShowsWelcome)
+{
+    FakeDialog dialog;
+    dialog.TypeGrid(FIRST_SOLUTION);
+    CellGrid grid = GridFromText(FIRST_SOLUTION);
+
+    ClearCells(dialog);
+
+    ASSERT_EQ(dialog.writes.size(), static_cast<std::size_t>(CELL_COUNT + 1));
+    for (int cell = 0; cell < CELL_COUNT; ++cell)
+        EXPECT_EQ(dialog.writes[static_cast<std::size_t>(cell)],
+                  std::make_pair(CTL_CELL_BASE + cell, std::string()));
+    EXPECT_EQ(dialog.writes.back().first, CTL_STATUS);
+    EXPECT_EQ(dialog.Status(),
+              "For a new game, select File > New Puzzle.  Or, enter your own values and press SOLVE "
+              "to generate the Sudoku solution.  Press HINT to get some help (one square at a "
+              "time).");
+    EXPECT_EQ(GridText(grid), FIRST_SOLUTION);
+}
+
+TEST(CellTransfer, ShowCellValueWritesPlainDecimal)
+{
+    FakeDialog dialog;
+    CellGrid grid;
+    grid.values[1][0] = 7;
+    ShowCellValue(dialog, grid, 1, 0);
+    ShowCellValue(dialog, grid, 8, 8);
+    EXPECT_EQ(dialog.texts[1009], "7");
+    EXPECT_EQ(dialog.texts[1080], "0");
+}
+
+TEST(CellIdTable, HoldsRowMajorIdentifiers)
+{
+    EXPECT_EQ(CellGrid::cellIds[0][0], 1000);
+    EXPECT_EQ(CellGrid::cellIds[0][8], 1008);
+    EXPECT_EQ(CellGrid::cellIds[1][0], 1009);
+    EXPECT_EQ(CellGrid::cellIds[8][8], 1080);
+}
+
+struct CheckCase {
+    const char* name;
+    std::string grid;
+    bool valid;
+    bool complete;
+};
+
+void PrintTo(const CheckCase& test, std::ostream* out) { *out << test.name; }
+
+std::string WithCells(std::string grid, std::initializer_list<std::pair<int, char>> cells)
+{
+    for (const auto& [index, digit] : cells)
+        grid[static_cast<std::size_t>(index)] = digit;
+    return grid;
+}
+
+// FIRST_SOLUTION with the first two digits of row 0 swapped: rows stay valid, columns 0 and 1
+// then hold two 2s and two 1s.
+std::string RowSwapped()
+{
+    std::string grid(FIRST_SOLUTION);
+    std::swap(grid[0], grid[1]);
+    return grid;
+}
+
+class RuleChecks : public testing::TestWithParam<CheckCase> {};
+
+TEST_P(RuleChecks, ValidAndComplete)
+{
+    const CellGrid grid = GridFromText(GetParam().grid);
+    EXPECT_EQ(IsGridValid(grid), GetParam().valid);
+    EXPECT_EQ(IsGridComplete(grid), GetParam().complete);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, RuleChecks,
+    testing::Values(
+        CheckCase{"Empty", std::string(EMPTY_GRID), true, false},
+        CheckCase{"SingleDigit", WithCells(std::string(EMPTY_GRID), {{40, '7'}}), true, false},
+        CheckCase{"TwoFivesInOneBoxOnly", WithCells(std::string(EMPTY_GRID), {{0, '5'}, {10, '5'}}), false,
+                  false},
+        CheckCase{"TwoFivesInLastBoxOnly", WithCells(std::string(EMPTY_GRID), {{60, '5'}, {80, '5'}}), false,
+                  false},
+        CheckCase{"TwoFivesInOneRow", WithCells(std::string(EMPTY_GRID), {{3, '5'}, {5, '5'}}), false, false},
+        CheckCase{"TwoFivesInOneColumn", WithCells(std::string(EMPTY_GRID), {{8, '5'}, {80, '5'}}), false,
+                  false},
+        CheckCase{"SameDigitDifferentUnits",
+                  WithCells(std::string(EMPTY_GRID), {{0, '5'}, {13, '5'}, {26, '5'}}), true, false},
+        CheckCase{"Solution", std::string(FIRST_SOLUTION), true, true},
+        CheckCase{"SolutionWithRowSwap", RowSwapped(), false, true},
+        CheckCase{"SolutionWithRepeat", WithCells(std::string(FIRST_SOLUTION), {{80, '1'}}), false, true},
+        CheckCase{"SolutionMissingLastCell", WithCells(std::string(FIRST_SOLUTION), {{80, '.'}}), true,
+                  false},
+        CheckCase{"NineDistinctDigitsPerUnit",
+                  WithCells(std::string(EMPTY_GRID), {{0, '1'},
+                                                      {1, '2'},
+                                                      {2, '3'},
+                                                      {9, '4'},
+                                                      {10, '5'},
+                                                      {11, '6'},
+                                                      {18, '7'},
+                                                      {19, '8'},
+                                                      {20, '9'}}),
+                  true, false}),
+    [](const auto& test) { return test.param.name; });
+
+TEST(RuleChecks, ValueOutsideDigitsIsInvalid)
+{
+    CellGrid grid;
+    grid.values[4][4] = 10;
+    EXPECT_FALSE(IsGridValid(grid));
+    grid.values[4][4] = -1;
+    EXPECT_FALSE(IsGridValid(grid));
+}
+
+TEST(RuleChecks, EveryPairOfCellsSharingAUnitClashes)
+{
+    // Two equal digits clash exactly when their cells share a row, column or box.
+    for (int first = 0; first < CELL_COUNT; ++first) {
+        for (int second = first + 1; second < CELL_COUNT; ++second) {
+            CellGrid grid;
+            grid.values[first / 9][first % 9] = 3;
+            grid.values[second / 9][second % 9] = 3;
+            const bool sameRow = first / 9 == second / 9;
+            const bool sameColumn = first % 9 == second % 9;
+            const bool sameBox = first / 27 == second / 27 && (first % 9) / 3 == (second % 9) / 3;
+            EXPECT_EQ(IsGridValid(grid), !(sameRow || sameColumn || sameBox)) << first << ' ' << second;
+        }
+    }
+}
+
+} // namespace
