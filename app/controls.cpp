@@ -1,0 +1,149 @@
+// controls.cpp: widgets for each kind of template control.
+#include "controls.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+// Paints the banner image into its control, scaled smoothly to fit and centred, so it
+// stays sharp and in proportion at any font size and screen scale.
+class BannerView final : public QWidget {
+public:
+    explicit BannerView(QWidget* parent) : QWidget(parent), banner_(":/images/banner.png") {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (banner_.isNull())
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSizeF size = banner_.deviceIndependentSize().scaled(QSizeF(this->size()), Qt::KeepAspectRatio);
+        const QPointF corner((width() - size.width()) / 2.0, (height() - size.height()) / 2.0);
+        painter.drawPixmap(QRectF(corner, size), banner_, QRectF(banner_.rect()));
+    }
+
+private:
+    QPixmap banner_;
+};
+
+int MulDiv(int value, int numerator, int denominator)
+{
+    // Rounded like the platform's own dialog-unit conversion.
+    const long long product = static_cast<long long>(value) * numerator;
+    return static_cast<int>((product + denominator / 2) / denominator);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* text, Qt::Alignment alignment, bool wrap)
+{
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment);
+    label->setWordWrap(wrap);
+    return label;
+}
+
+QWidget* CreateControl(QWidget* parent, const ControlTemplate& control)
+{
+    const QString text = QString::fromLatin1(control.text);
+    switch (control.kind) {
+    case ControlKind::Cell: {
+        auto* cell = new QLineEdit(parent);
+        cell->setAlignment(Qt::AlignCenter);
+        const int index = control.id - CTL_CELL_BASE;
+        cell->setAccessibleName(QStringLiteral("Row %1, column %2").arg(index / 9 + 1).arg(index % 9 + 1));
+        return cell;
+    }
+    case ControlKind::Button:
+    case ControlKind::DefaultButton: {
+        auto* button = new QPushButton(text, parent);
+        button->setAutoDefault(false);
+        button->setDefault(control.kind == ControlKind::DefaultButton);
+        button->setAccessibleName(text);
+        return button;
+    }
+    case ControlKind::StatusText:
+    case ControlKind::AboutText:
+        return MakeLabel(parent, control.text, Qt::AlignLeft | Qt::AlignTop, true);
+    case ControlKind::Label:
+        return MakeLabel(parent, control.text, Qt::AlignCenter, false);
+    case ControlKind::Frame: {
+        // The frame line runs through the middle of the title, so a template's frames and
+        // the controls inside them line up as they were laid out.
+        auto* frame = new QGroupBox(text, parent);
+        frame->setStyleSheet(QStringLiteral(
+            "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 0.55em; }"
+            "QGroupBox::title { subcontrol-origin: margin; left: 0.6em; padding: 0 0.25em; }"));
+        return frame;
+    }
+    case ControlKind::Banner: {
+        auto* banner = new BannerView(parent);
+        banner->setAccessibleName(QStringLiteral("Cellwright 1.0"));
+        return banner;
+    }
+    case ControlKind::Icon: {
+        auto* icon = new QLabel(parent);
+        icon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        icon->setPixmap(ProgramIcon().pixmap(32, 32));
+        return icon;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QFont DialogFont()
+{
+    QFont font(QStringLiteral("Tahoma"), 10);
+    if (QFontInfo(font).family().compare(QStringLiteral("Tahoma"), Qt::CaseInsensitive) != 0) {
+        font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        font.setPointSize(10);
+    }
+    return font;
+}
+
+QRect DialogUnits::ToPixels(int x, int y, int width, int height) const
+{
+    return {MulDiv(x, baseX, 4), MulDiv(y, baseY, 8), MulDiv(width, baseX, 4), MulDiv(height, baseY, 8)};
+}
+
+DialogUnits MeasureDialogUnits(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int letters =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(letters / 26 + 1) / 2, metrics.height()};
+}
+
+std::vector<QWidget*> BuildControls(QWidget* parent, const DialogTemplate& dialog, const DialogUnits& units)
+{
+    std::vector<QWidget*> widgets;
+    widgets.reserve(dialog.controls.size());
+    for (const ControlTemplate& control : dialog.controls) {
+        QWidget* widget = CreateControl(parent, control);
+        widget->setGeometry(units.ToPixels(control));
+        widgets.push_back(widget);
+    }
+    // Widgets created later are drawn over earlier ones; raise them last to first so that
+    // the template's first control ends on top.
+    for (auto widget = widgets.rbegin(); widget != widgets.rend(); ++widget)
+        (*widget)->raise();
+    return widgets;
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/images/icon-16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/images/icon-32.png"), QSize(32, 32));
+    return icon;
+}

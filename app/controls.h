@@ -1,0 +1,34 @@
+// controls.h: turning a dialog template into widgets.
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QWidget>
+#include <vector>
+
+#include "templates.h"
+
+// The windows' font: Tahoma 10 pt where installed, else the platform's sans-serif at 10 pt.
+QFont DialogFont();
+
+// Pixels per dialog unit, measured from a font the way the classic dialog manager does it:
+// the average width of the 52 Latin letters and the font's line height.
+struct DialogUnits {
+    int baseX = 0;
+    int baseY = 0;
+    QRect ToPixels(int x, int y, int width, int height) const;
+    QRect ToPixels(const ControlTemplate& control) const
+    {
+        return ToPixels(control.x, control.y, control.width, control.height);
+    }
+};
+
+DialogUnits MeasureDialogUnits(const QFont& font);
+
+// Creates the template's controls as children of parent, placed in pixels, stacked with the
+// first control on top, and returns them in template order. Focus moves through them in
+// template order too.
+std::vector<QWidget*> BuildControls(QWidget* parent, const DialogTemplate& dialog, const DialogUnits& units);
+
+// The program's icon with its 16 and 32 pixel images.
+QIcon ProgramIcon();

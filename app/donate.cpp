@@ -1,0 +1,13 @@
+// donate.cpp: the donation command.
+#include "donate.h"
+
+std::string DonationMessage(const std::string& site)
+{
+    return "Please make a donation (and help me pay for college) by visiting " + site;
+}
+
+void OnDonate(Desktop& desktop, const std::string& page, const std::string& site)
+{
+    if (!desktop.OpenUrl(page))
+        desktop.ShowMessage(DONATE_CAPTION, DonationMessage(site));
+}

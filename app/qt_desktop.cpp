@@ -1,0 +1,108 @@
+// qt_desktop.cpp: the Desktop interface on Qt.
+#include "qt_desktop.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QUrl>
+
+namespace {
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+FileChoice RunFileDialog(QWidget* owner, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(owner);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(QString::fromUtf8(request.filter));
+    // Show saved games whatever the letter case of their names.
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    dialog.setDefaultSuffix(QString::fromUtf8(request.defaultSuffix));
+    if (!request.startFolder.empty())
+        dialog.setDirectory(QString::fromUtf8(request.startFolder));
+    if (!request.proposedName.empty())
+        dialog.selectFile(QString::fromUtf8(request.proposedName));
+
+    FileChoice choice;
+    choice.accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    choice.folder = dialog.directory().absolutePath().toStdString();
+    if (choice.accepted)
+        choice.path = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath().toUtf8().toStdString();
+    return choice;
+}
+
+} // namespace
+
+FileChoice QtDesktop::ChooseSaveFile(const FileDialogRequest& request)
+{
+    return RunFileDialog(owner_, request, QFileDialog::AcceptSave);
+}
+
+FileChoice QtDesktop::ChooseOpenFile(const FileDialogRequest& request)
+{
+    return RunFileDialog(owner_, request, QFileDialog::AcceptOpen);
+}
+
+void QtDesktop::ShowMessage(std::string_view caption, std::string_view text)
+{
+    QMessageBox box(QMessageBox::NoIcon, FromUtf8(caption), FromUtf8(text), QMessageBox::Ok, owner_);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+bool QtDesktop::OpenUrl(std::string_view url) { return QDesktopServices::openUrl(QUrl(FromUtf8(url))); }
+
+bool QtDesktop::WriteFile(const std::string& path, std::string_view bytes, std::string& error)
+{
+    // QSaveFile writes beside the target and renames over it only on commit, so a failed
+    // save never touches an existing game. Unbuffered, every short write shows here: a
+    // buffered QSaveFile can commit a file cut short by a full disk and report success.
+    QSaveFile file(QString::fromUtf8(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        error = file.errorString().toStdString();
+        return false;
+    }
+    std::string_view rest = bytes;
+    while (!rest.empty()) {
+        const qint64 written = file.write(rest.data(), static_cast<qint64>(rest.size()));
+        if (written <= 0) {
+            error = file.errorString().toStdString();
+            file.cancelWriting();
+            return false;
+        }
+        rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+    if (!file.commit()) {
+        error = file.errorString().toStdString();
+        return false;
+    }
+    return true;
+}
+
+bool QtDesktop::ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& error)
+{
+    QFile file(QString::fromUtf8(path));
+    if (QFileInfo(file).isDir()) {
+        error = "It is a folder.";
+        return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString().toStdString();
+        return false;
+    }
+    const QByteArray data = file.read(static_cast<qint64>(maxBytes));
+    if (file.error() != QFileDevice::NoError) {
+        error = file.errorString().toStdString();
+        return false;
+    }
+    bytes.assign(data.constData(), static_cast<std::size_t>(data.size()));
+    return true;
+}

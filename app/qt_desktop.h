@@ -1,0 +1,23 @@
+// qt_desktop.h: file choosers, message boxes, the browser and files on disk, through Qt.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "desktop.h"
+
+class QtDesktop final : public Desktop {
+public:
+    // Dialogs and message boxes are owned by owner, modal to it.
+    void SetOwner(QWidget* owner) { owner_ = owner; }
+
+    FileChoice ChooseSaveFile(const FileDialogRequest& request) override;
+    FileChoice ChooseOpenFile(const FileDialogRequest& request) override;
+    void ShowMessage(std::string_view caption, std::string_view text) override;
+    bool OpenUrl(std::string_view url) override;
+    bool WriteFile(const std::string& path, std::string_view bytes, std::string& error) override;
+    bool ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& error) override;
+
+private:
+    QPointer<QWidget> owner_;
+};

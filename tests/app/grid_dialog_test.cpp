@@ -1,0 +1,345 @@
+// grid_dialog_test.cpp: the grid window on the offscreen platform: layout, menu, routing,
+// keyboard and the button commands through real widgets.
+#include <QAction>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "about_box.h"
+#include "commands.h"
+#include "controls.h"
+#include "grid_text.h"
+#include "settings.h"
+#include "window_fixture.h"
+
+namespace {
+
+struct MenuRow {
+    int depth;
+    QString text; // empty: separator
+    int command;  // 0: a submenu
+};
+
+void CollectMenu(const QList<QAction*>& actions, int depth, std::vector<MenuRow>& rows)
+{
+    for (QAction* action : actions) {
+        if (action->isSeparator()) {
+            rows.push_back({depth, QString(), 0});
+        } else if (action->menu() != nullptr) {
+            rows.push_back({depth, action->text(), 0});
+            CollectMenu(action->menu()->actions(), depth + 1, rows);
+        } else {
+            rows.push_back({depth, action->text(), action->data().toInt()});
+        }
+    }
+}
+
+TEST_F(WindowTest, CaptionFixedSizeAndNoMaximize)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Cellwright 1.0"));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(window->size(), window->minimumSize());
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_EQ(QApplication::focusWidget(), Cell(0, 0));
+    EXPECT_EQ(Status().toStdString(), WELCOME_MESSAGE);
+}
+
+TEST_F(WindowTest, MenuMatchesTheCommandTable)
+{
+    const std::vector<MenuRow> expected = {
+        {0, "&File", 0},
+        {1, "&New Puzzle", 0},
+        {2, "9 Initial Values", 32779},
+        {2, "18 Initial Values", 32773},
+        {2, "27 Initial Values", 32774},
+        {2, "36 Initial Values", 32777},
+        {2, "45 Initial Values", 32778},
+        {1, "", 0},
+        {1, "&Save Game As...", 32775},
+        {1, "&Load Game...", 32776},
+        {1, "", 0},
+        {1, "E&xit", 105},
+        {0, "&Support", 0},
+        {1, "Make a &Donation", 32771},
+        {0, "&Help", 0},
+        {1, "&About ...", 104},
+    };
+    std::vector<MenuRow> rows;
+    CollectMenu(window->menuBar()->actions(), 0, rows);
+    ASSERT_EQ(rows.size(), expected.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].depth, expected[i].depth) << i;
+        EXPECT_EQ(rows[i].text, expected[i].text) << i;
+        EXPECT_EQ(rows[i].command, expected[i].command) << i;
+        if (expected[i].command != 0) {
+            EXPECT_EQ(window->MenuAction(expected[i].command)->text(), expected[i].text);
+        }
+    }
+}
+
+TEST_F(WindowTest, CellsAreRowMajorWithVisibleBandsAndStacks)
+{
+    const DialogUnits units = MeasureDialogUnits(window->font());
+    ASSERT_GT(units.baseX, 0);
+    ASSERT_GT(units.baseY, 0);
+    // Gaps in dialog units, allowing one pixel of rounding each way.
+    const auto gapUnits = [](int pixels, int base, int perChar) { return pixels * perChar / static_cast<double>(base); };
+    const double pixelX = 4.0 / units.baseX;
+    const double pixelY = 8.0 / units.baseY;
+    for (int row = 0; row < GRID_SIZE; ++row) {
+        for (int column = 0; column < GRID_SIZE; ++column) {
+            QLineEdit* cell = Cell(row, column);
+            ASSERT_NE(cell, nullptr);
+            EXPECT_EQ(cell->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+            EXPECT_EQ(cell->accessibleName(), QStringLiteral("Row %1, column %2").arg(row + 1).arg(column + 1));
+            if (column > 0) {
+                const double gap = gapUnits(cell->geometry().left() - Cell(row, column - 1)->geometry().right() - 1,
+                                            units.baseX, 4);
+                const bool betweenBoxes = column % 3 == 0;
+                EXPECT_GE(gap, (betweenBoxes ? 11 : 2) - 2 * pixelX) << row << ',' << column;
+                EXPECT_LE(gap, (betweenBoxes ? 13 : 4) + 2 * pixelX) << row << ',' << column;
+            }
+            if (row > 0) {
+                const double gap = gapUnits(cell->geometry().top() - Cell(row - 1, column)->geometry().bottom() - 1,
+                                            units.baseY, 8);
+                const bool betweenBands = row % 3 == 0;
+                EXPECT_GE(gap, (betweenBands ? 11 : 2) - 2 * pixelY) << row << ',' << column;
+                EXPECT_LE(gap, (betweenBands ? 13 : 4) + 2 * pixelY) << row << ',' << column;
+            }
+        }
+    }
+}
+
+TEST_F(WindowTest, ControlsDoNotOverlapAndSitInTheirFrames)
+{
+    QWidget* client = window->centralWidget();
+    std::vector<QWidget*> solid; // cells, buttons, status line, labels, banner
+    std::vector<QGroupBox*> frames;
+    for (QWidget* child : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (auto* frame = qobject_cast<QGroupBox*>(child))
+            frames.push_back(frame);
+        else
+            solid.push_back(child);
+    }
+    EXPECT_EQ(solid.size(), static_cast<std::size_t>(CELL_COUNT + 3 + 1 + 18 + 1));
+    EXPECT_EQ(frames.size(), 12u);
+    for (std::size_t a = 0; a < solid.size(); ++a)
+        for (std::size_t b = a + 1; b < solid.size(); ++b)
+            EXPECT_FALSE(solid[a]->geometry().intersects(solid[b]->geometry()))
+                << solid[a]->metaObject()->className() << ' ' << solid[b]->metaObject()->className();
+
+    const auto frameAround = [&](QWidget* widget) {
+        int count = 0;
+        for (QGroupBox* frame : frames)
+            if (frame->geometry().contains(widget->geometry()))
+                ++count;
+        return count;
+    };
+    // Each cell lies in the grid frame and in exactly one box frame.
+    for (int cell = 0; cell < CELL_COUNT; ++cell)
+        EXPECT_EQ(frameAround(Cell(cell / 9, cell % 9)), 2) << cell;
+    for (const int id : {CTL_HINT, CTL_SOLVE, CTL_RESET, CTL_STATUS})
+        EXPECT_EQ(frameAround(window->Control(id)), 1) << id;
+    // Frames sit below the controls they hold.
+    const QObjectList& stack = client->children();
+    EXPECT_LT(stack.indexOf(frames.front()), stack.indexOf(Cell(0, 0)));
+    // HINT at the top of the Options group, SOLVE and Reset at its foot.
+    EXPECT_LT(Button(CTL_HINT)->y(), Cell(1, 0)->y());
+    EXPECT_LT(Button(CTL_SOLVE)->y(), Button(CTL_RESET)->y());
+    EXPECT_GT(Button(CTL_SOLVE)->y(), Cell(6, 0)->y());
+}
+
+TEST_F(WindowTest, TypedPuzzleSolvesThroughTheButton)
+{
+    std::string puzzle(FIRST_SOLUTION);
+    for (const std::size_t cell : {0u, 1u, 12u, 40u, 41u, 66u, 80u})
+        puzzle[cell] = '.';
+    TypeGrid(puzzle);
+    QTest::keyClicks(Cell(4, 4), QStringLiteral("abc"));
+    QTest::mouseClick(Button(CTL_SOLVE), Qt::LeftButton);
+    EXPECT_EQ(Shown(), FIRST_SOLUTION);
+    EXPECT_EQ(Cell(4, 4)->text(), QString(QChar::fromLatin1(FIRST_SOLUTION[40])));
+    EXPECT_EQ(Status().toStdString(), SOLVED_MESSAGE);
+}
+
+TEST_F(WindowTest, HintAndResetThroughTheButtons)
+{
+    QTest::mouseClick(Button(CTL_HINT), Qt::LeftButton);
+    const std::string shown = Shown();
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(), [](char ch) { return ch != '.'; }), 1);
+    EXPECT_TRUE(Status().startsWith(QStringLiteral("A hint has been given at  (column ")));
+
+    Cell(2, 2)->setText(QStringLiteral("x"));
+    QTest::mouseClick(Button(CTL_RESET), Qt::LeftButton);
+    EXPECT_EQ(Shown(), EMPTY_GRID);
+    EXPECT_TRUE(Cell(2, 2)->text().isEmpty());
+    EXPECT_EQ(Status().toStdString(), WELCOME_MESSAGE);
+}
+
+TEST_F(WindowTest, NewPuzzleItemsRevealTheirCount)
+{
+    const std::pair<int, int> items[] = {{CMD_NEW_9, 9}, {CMD_NEW_18, 18}, {CMD_NEW_27, 27}, {CMD_NEW_36, 36}, {CMD_NEW_45, 45}};
+    for (const auto& [command, count] : items) {
+        TypeGrid(FIRST_SOLUTION);
+        window->MenuAction(command)->trigger();
+        const std::string puzzle = Shown();
+        EXPECT_EQ(std::count_if(puzzle.begin(), puzzle.end(), [](char ch) { return ch != '.'; }), count);
+        EXPECT_EQ(Status(), QStringLiteral("A new game has been initialized with %1 values.  Press HINT for some "
+                                           "help, or SOLVE to solve the Sudoku matrix.")
+                                .arg(count));
+        EXPECT_TRUE(window->MenuAction(command)->text().startsWith(QString::number(count) + QLatin1Char(' ')));
+
+        // SOLVE afterwards keeps every revealed value, or says the search gave up.
+        QTest::mouseClick(Button(CTL_SOLVE), Qt::LeftButton);
+        const std::string solved = Shown();
+        if (Status().toStdString() == SOLVED_MESSAGE) {
+            EXPECT_TRUE(IsGridValid(GridFromText(solved)));
+            for (std::size_t cell = 0; cell < puzzle.size(); ++cell) {
+                if (puzzle[cell] != '.') {
+                    EXPECT_EQ(solved[cell], puzzle[cell]);
+                }
+            }
+        } else {
+            EXPECT_EQ(Status().toStdString(), NO_SOLUTION_MESSAGE);
+            EXPECT_EQ(solved, puzzle);
+        }
+    }
+}
+
+TEST_F(WindowTest, FileAndSupportCommandsReachTheirHandlers)
+{
+    TypeGrid(FIRST_SOLUTION);
+    desktop.nextChoice = "/games/saved.skg";
+    window->MenuAction(CMD_SAVE_GAME)->trigger();
+    ASSERT_EQ(desktop.files.count("/games/saved.skg"), 1u);
+    EXPECT_EQ(desktop.files["/games/saved.skg"].size(), 324u);
+
+    QTest::mouseClick(Button(CTL_RESET), Qt::LeftButton);
+    window->MenuAction(CMD_LOAD_GAME)->trigger();
+    EXPECT_EQ(Shown(), FIRST_SOLUTION);
+    ASSERT_EQ(desktop.messages.size(), 2u);
+    EXPECT_EQ(desktop.messages[1].second, "Your game has been loaded.");
+
+    desktop.browserWorks = false;
+    window->MenuAction(CMD_DONATE)->trigger();
+    ASSERT_EQ(desktop.openedUrls.size(), 1u);
+    EXPECT_EQ(desktop.openedUrls[0], DONATION_PAGE);
+    ASSERT_EQ(desktop.messages.size(), 3u);
+    EXPECT_EQ(desktop.messages[2].first, "Donate a buck or two...");
+}
+
+TEST_F(WindowTest, UnknownCommandsAreIgnored)
+{
+    TypeGrid(FIRST_SOLUTION);
+    const QString status = Status();
+    for (const int command : {0, 3, 106, 999, 1000, 2020, 32770, 32772, 40000})
+        window->RouteCommand(command);
+    EXPECT_EQ(Shown(), FIRST_SOLUTION);
+    EXPECT_EQ(Status(), status);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(desktop.requests.empty());
+}
+
+TEST_F(WindowTest, AboutFromMenuAndFromBothShortcuts)
+{
+    const auto aboutOpens = [&](const std::function<void()>& ask) {
+        QString title;
+        QTimer::singleShot(0, [this, &title] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                EXPECT_EQ(box->parentWidget(), window.get());
+                EXPECT_TRUE(box->isModal());
+                box->reject();
+            }
+        });
+        ask();
+        QCoreApplication::processEvents(); // the close timer never outlives this call
+        return title;
+    };
+    EXPECT_EQ(aboutOpens([&] { window->MenuAction(CMD_ABOUT)->trigger(); }), QStringLiteral("About Cellwright..."));
+    // Shortcuts go to the active window, as the window a user types into is.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    Cell(3, 4)->setFocus();
+    EXPECT_EQ(aboutOpens([&] { QTest::keyClick(Cell(3, 4), Qt::Key_Slash, Qt::AltModifier); }),
+              QStringLiteral("About Cellwright..."));
+    // The keyboard layout decides whether ? needs Shift; the platform then offers the key
+    // without it, as sent here. The end-to-end test presses the real keys.
+    EXPECT_EQ(aboutOpens([&] { QTest::keyClick(Cell(3, 4), Qt::Key_Question, Qt::AltModifier); }),
+              QStringLiteral("About Cellwright..."));
+    Button(CTL_SOLVE)->setFocus();
+    EXPECT_EQ(aboutOpens([&] { QTest::keyClick(Button(CTL_SOLVE), Qt::Key_Slash, Qt::AltModifier); }),
+              QStringLiteral("About Cellwright..."));
+    // The shortcut never types into the cell.
+    EXPECT_TRUE(Cell(3, 4)->text().isEmpty());
+}
+
+TEST_F(WindowTest, TabMovesThroughCellsThenButtons)
+{
+    Cell(0, 0)->setFocus();
+    for (int cell = 1; cell < CELL_COUNT; ++cell) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), Cell(cell / 9, cell % 9)) << cell;
+    }
+    for (const int id : {CTL_HINT, CTL_SOLVE, CTL_RESET}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), Button(id)) << id;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), Button(CTL_SOLVE));
+}
+
+TEST_F(WindowTest, EnterAndEscapeDoNothing)
+{
+    QSignalSpy quit(window.get(), &GridDialog::quitRequested);
+    TypeGrid(FIRST_SOLUTION);
+    Cell(0, 0)->clear();
+    for (QWidget* target : {static_cast<QWidget*>(Cell(0, 0)), static_cast<QWidget*>(Button(CTL_SOLVE))}) {
+        target->setFocus();
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+            QTest::keyClick(target, key);
+    }
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(quit.count(), 0);
+    EXPECT_TRUE(Cell(0, 0)->text().isEmpty()); // SOLVE was not pressed
+    EXPECT_EQ(Status().toStdString(), WELCOME_MESSAGE);
+}
+
+TEST_F(WindowTest, CellTextCrossesAsLatin1)
+{
+    Cell(0, 0)->setText(QStringLiteral("\u20AC5"));
+    Cell(0, 1)->setText(QStringLiteral("\u00E95"));
+    Cell(0, 2)->setText(QStringLiteral("1234567890123"));
+    EXPECT_EQ(window->ItemText(CellId(0, 0), 10), "?5");
+    EXPECT_EQ(window->ItemText(CellId(0, 1), 10), "\xE9" "5");
+    EXPECT_EQ(window->ItemText(CellId(0, 2), 10), "123456789");
+    EXPECT_EQ(window->ItemText(CellId(0, 2), 3), "12");
+    EXPECT_EQ(window->ItemText(CTL_STATUS, 4), "For");
+    window->SetItemText(CellId(1, 1), "\xE9");
+    EXPECT_EQ(Cell(1, 1)->text(), QStringLiteral("\u00E9"));
+    window->SetItemText(CTL_STATUS, "<b>plain</b>");
+    EXPECT_EQ(qobject_cast<QLabel*>(window->Control(CTL_STATUS))->textFormat(), Qt::PlainText);
+}
+
+TEST_F(WindowTest, ExitAndCloseEndTheLoopWithZero)
+{
+    EndLoopOnQuit(*window);
+    QTimer::singleShot(0, [&] { window->MenuAction(CMD_EXIT)->trigger(); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(window->isVisible());
+
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTimer::singleShot(0, [&] { window->close(); });
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+// qt_desktop_test.cpp: saving and loading against a real disk, with failures injected.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include "grid_text.h"
+#include "qt_desktop.h"
+#include "savegame_format.h"
+#include "window_fixture.h"
+
+namespace {
+
+// Fake file choosers and message boxes, real files.
+class DiskDesktop : public FakeDesktop {
+public:
+    bool WriteFile(const std::string& path, std::string_view bytes, std::string& error) override
+    {
+        return disk.WriteFile(path, bytes, error);
+    }
+    bool ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& error) override
+    {
+        return disk.ReadFile(path, maxBytes, bytes, error);
+    }
+    QtDesktop disk;
+};
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void Write(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Lets a file grow to at most limit bytes while it lives, like a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = saved_;
+        lowered.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+class DiskTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        previous = folder.filePath(QStringLiteral("previous.skg"));
+        Write(previous, "the previous game");
+        dialog.TypeGrid(FIRST_SOLUTION);
+    }
+
+    // Saves to path and checks that nothing was lost and no success was claimed.
+    void ExpectFailedSave(const QString& path)
+    {
+        desktop.nextChoice = path.toStdString();
+        OnSaveGame(dialog, desktop, files);
+        ASSERT_EQ(desktop.messages.size(), 1u);
+        EXPECT_EQ(desktop.messages[0].first, "Save Game As...");
+        EXPECT_NE(desktop.messages[0].second, "Your game has been saved.");
+        EXPECT_EQ(desktop.messages[0].second.rfind("Your game could not be saved to \"" + path.toStdString() + "\".", 0), 0u)
+            << desktop.messages[0].second;
+        EXPECT_EQ(Contents(previous), QByteArray("the previous game"));
+        EXPECT_EQ(dialog.Shown(), FIRST_SOLUTION);
+        EXPECT_TRUE(dialog.writes.empty());
+    }
+
+    QStringList FilesInFolder() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
+
+    QTemporaryDir folder;
+    QString previous;
+    FakeDialog dialog;
+    DiskDesktop desktop;
+    FileDialogState files;
+};
+
+TEST_F(DiskTest, SaveWritesExactBytesAndReplacesTheOldFile)
+{
+    desktop.nextChoice = previous.toStdString();
+    OnSaveGame(dialog, desktop, files);
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].second, "Your game has been saved.");
+    SavedValues values{};
+    for (std::size_t cell = 0; cell < values.size(); ++cell)
+        values[cell] = FIRST_SOLUTION[cell] - '0';
+    EXPECT_EQ(Contents(previous).toStdString(), WriteSavedGame(values));
+    EXPECT_EQ(FilesInFolder(), QStringList{QStringLiteral("previous.skg")});
+}
+
+TEST_F(DiskTest, SaveIntoAMissingFolderFails) { ExpectFailedSave(folder.filePath(QStringLiteral("missing/game.skg"))); }
+
+TEST_F(DiskTest, SaveOntoAFolderFails)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("a folder")));
+    ExpectFailedSave(folder.filePath(QStringLiteral("a folder")));
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("a folder"))).isDir());
+}
+
+TEST_F(DiskTest, SaveThatRunsOutOfSpaceHalfWayKeepsThePreviousFile)
+{
+    {
+        const FileSizeLimit diskFull(100); // the game needs 324 bytes
+        ExpectFailedSave(previous);
+    }
+    EXPECT_EQ(FilesInFolder(), QStringList{QStringLiteral("previous.skg")});
+}
+
+TEST_F(DiskTest, LoadOfAMissingOrUnreadableFileKeepsTheGrid)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("a folder")));
+    for (const QString& name : {QStringLiteral("missing.skg"), QStringLiteral("a folder")}) {
+        desktop.messages.clear();
+        desktop.nextChoice = folder.filePath(name).toStdString();
+        CellGrid grid;
+        OnLoadGame(dialog, grid, desktop, files);
+        ASSERT_EQ(desktop.messages.size(), 1u) << name.toStdString();
+        EXPECT_EQ(desktop.messages[0].first, "Load Game...");
+        EXPECT_EQ(desktop.messages[0].second.rfind("Your game could not be loaded from", 0), 0u);
+        EXPECT_EQ(dialog.Shown(), FIRST_SOLUTION);
+        EXPECT_TRUE(dialog.writes.empty());
+    }
+}
+
+TEST_F(DiskTest, ReadTakesNoMoreThanAsked)
+{
+    const QString big = folder.filePath(QStringLiteral("big.skg"));
+    Write(big, QByteArray(1 << 20, '7'));
+    std::string bytes;
+    std::string error;
+    ASSERT_TRUE(desktop.disk.ReadFile(big.toStdString(), SAVED_GAME_READ_LIMIT, bytes, error)) << error;
+    EXPECT_EQ(bytes.size(), SAVED_GAME_READ_LIMIT);
+}
+
+TEST_F(WindowTest, SaveThenLoadThroughTheWindowShowsTheSameDigits)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    DiskDesktop disk;
+    GridDialog diskWindow(grid, files, disk, clock);
+    diskWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&diskWindow));
+    const auto cell = [&](int index) { return qobject_cast<QLineEdit*>(diskWindow.Control(CTL_CELL_BASE + index)); };
+    std::string puzzle(FIRST_SOLUTION);
+    for (std::size_t index = 0; index < puzzle.size(); index += 2)
+        puzzle[index] = '.';
+    for (int index = 0; index < CELL_COUNT; ++index)
+        if (puzzle[static_cast<std::size_t>(index)] != '.')
+            QTest::keyClicks(cell(index), QString(QChar::fromLatin1(puzzle[static_cast<std::size_t>(index)])));
+
+    disk.nextChoice = folder.filePath(QStringLiteral("round trip.skg")).toStdString();
+    diskWindow.MenuAction(CMD_SAVE_GAME)->trigger();
+    diskWindow.RouteCommand(CTL_RESET);
+    diskWindow.MenuAction(CMD_LOAD_GAME)->trigger();
+
+    for (int index = 0; index < CELL_COUNT; ++index) {
+        const char expected = puzzle[static_cast<std::size_t>(index)];
+        EXPECT_EQ(cell(index)->text(), expected == '.' ? QString() : QString(QChar::fromLatin1(expected))) << index;
+    }
+    ASSERT_EQ(disk.messages.size(), 2u);
+    EXPECT_EQ(disk.messages[0].second, "Your game has been saved.");
+    EXPECT_EQ(disk.messages[1].second, "Your game has been loaded.");
+}
+
+} // namespace

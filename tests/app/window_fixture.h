@@ -1,0 +1,59 @@
+// window_fixture.h: a grid window with a fake desktop and a fixed clock.
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+#include "fake_desktop.h"
+#include "fake_dialog.h"
+#include "grid_dialog.h"
+
+class WindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<GridDialog>(grid, files, desktop, clock);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    QLineEdit* Cell(int row, int column) const { return qobject_cast<QLineEdit*>(window->Control(CellId(row, column))); }
+    QPushButton* Button(int id) const { return qobject_cast<QPushButton*>(window->Control(id)); }
+    QString Status() const { return qobject_cast<QLabel*>(window->Control(CTL_STATUS))->text(); }
+
+    // Types an 81-character grid into the cells as keystrokes; '.' leaves a cell empty.
+    void TypeGrid(std::string_view text)
+    {
+        for (int cell = 0; cell < CELL_COUNT; ++cell) {
+            QLineEdit* edit = Cell(cell / 9, cell % 9);
+            edit->clear();
+            if (text[static_cast<std::size_t>(cell)] != '.')
+                QTest::keyClicks(edit, QString(QChar::fromLatin1(text[static_cast<std::size_t>(cell)])));
+        }
+    }
+
+    // The cells as 81 characters, '.' for a cell that shows no single digit.
+    std::string Shown() const
+    {
+        std::string shown;
+        for (int cell = 0; cell < CELL_COUNT; ++cell) {
+            const QString text = Cell(cell / 9, cell % 9)->text();
+            shown += text.size() == 1 && text[0] >= QLatin1Char('1') && text[0] <= QLatin1Char('9')
+                         ? static_cast<char>(text[0].toLatin1())
+                         : '.';
+        }
+        return shown;
+    }
+
+    CellGrid grid;
+    FileDialogState files;
+    FakeDesktop desktop;
+    FixedClock clock{1766052000};
+    std::unique_ptr<GridDialog> window;
+};
