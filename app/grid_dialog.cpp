@@ -47,8 +47,9 @@ int RunAboutBox(QWidget* owner)
 
 GridDialog::GridDialog(CellGrid& grid, FileDialogState& files, Desktop& desktop, const Clock& clock,
                        QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
       grid_(grid), files_(files), desktop_(desktop), clock_(clock)
 {
     const DialogTemplate& dialog = GridTemplate();
@@ -78,7 +79,8 @@ GridDialog::GridDialog(CellGrid& grid, FileDialogState& files, Desktop& desktop,
     BuildMenu();
 
     // Alt+/ and Alt+? open the About box wherever the focus is in the window.
-    for (const QKeySequence& keys : {QKeySequence(Qt::ALT | Qt::Key_Slash), QKeySequence(Qt::ALT | Qt::Key_Question)}) {
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::ALT | Qt::Key_Slash), QKeySequence(Qt::ALT | Qt::Key_Question)}) {
         auto* shortcut = new QShortcut(keys, this);
         connect(shortcut, &QShortcut::activated, this, [this] { RouteCommand(CMD_ABOUT); });
     }

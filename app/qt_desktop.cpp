@@ -35,7 +35,8 @@ FileChoice RunFileDialog(QWidget* owner, const FileDialogRequest& request, QFile
     choice.accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     choice.folder = dialog.directory().absolutePath().toStdString();
     if (choice.accepted)
-        choice.path = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath().toUtf8().toStdString();
+        choice.path =
+            QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath().toUtf8().toStdString();
     return choice;
 }
 
@@ -87,7 +88,8 @@ bool QtDesktop::WriteFile(const std::string& path, std::string_view bytes, std::
     return true;
 }
 
-bool QtDesktop::ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& error)
+bool QtDesktop::ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes,
+                         std::string& error)
 {
     QFile file(QString::fromUtf8(path));
     if (QFileInfo(file).isDir()) {

@@ -16,7 +16,8 @@ public:
     void ShowMessage(std::string_view caption, std::string_view text) override;
     bool OpenUrl(std::string_view url) override;
     bool WriteFile(const std::string& path, std::string_view bytes, std::string& error) override;
-    bool ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& error) override;
+    bool ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes,
+                  std::string& error) override;
 
 private:
     QPointer<QWidget> owner_;

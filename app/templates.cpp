@@ -19,7 +19,8 @@ DialogTemplate MakeGridTemplate()
     auto& controls = dialog.controls;
     for (int row = 0; row < GRID_SIZE; ++row)
         for (int column = 0; column < GRID_SIZE; ++column)
-            controls.push_back({ControlKind::Cell, CellId(row, column), kCellColumnX[column], kCellRowY[row], 15, 12, ""});
+            controls.push_back(
+                {ControlKind::Cell, CellId(row, column), kCellColumnX[column], kCellRowY[row], 15, 12, ""});
     controls.push_back({ControlKind::Button, CTL_SOLVE, 243, 170, 43, 12, "SOLVE"});
     controls.push_back({ControlKind::Button, CTL_RESET, 243, 188, 43, 12, "Reset"});
     controls.push_back({ControlKind::StatusText, CTL_STATUS, 18, 222, 250, 26, WELCOME_MESSAGE});

@@ -23,8 +23,9 @@ TEST(AboutBox, ShowsIconTextAndDefaultOk)
     EXPECT_FALSE(box.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
 
     const QString text = AboutText();
-    EXPECT_EQ(text, QStringLiteral("Cellwright 1.0\n\n%1\n%2\n\nSend me an email if you like this program, or if you "
-                                   "have suggestions for the next version.\n\nEnjoy!")
+    EXPECT_EQ(text, QStringLiteral(
+                        "Cellwright 1.0\n\n%1\n%2\n\nSend me an email if you like this program, or if you "
+                        "have suggestions for the next version.\n\nEnjoy!")
                         .arg(QString::fromUtf8(AUTHOR_CREDIT), QString::fromUtf8(CONTACT_EMAIL)));
     bool textShown = false;
     bool iconShown = false;
@@ -48,7 +49,8 @@ TEST(AboutBox, OkGivesOneEscapeAndCloseGiveTwo)
         int result;
     };
     const Case cases[] = {
-        {"OK clicked", [](AboutBox& box) { QTest::mouseClick(box.findChild<QPushButton*>(), Qt::LeftButton); }, IDOK},
+        {"OK clicked",
+         [](AboutBox& box) { QTest::mouseClick(box.findChild<QPushButton*>(), Qt::LeftButton); }, IDOK},
         {"Enter", [](AboutBox& box) { QTest::keyClick(&box, Qt::Key_Return); }, IDOK},
         {"Escape", [](AboutBox& box) { QTest::keyClick(&box, Qt::Key_Escape); }, IDCANCEL},
         {"close button", [](AboutBox& box) { box.close(); }, IDCANCEL},

@@ -90,7 +90,9 @@ TEST_F(WindowTest, CellsAreRowMajorWithVisibleBandsAndStacks)
     ASSERT_GT(units.baseX, 0);
     ASSERT_GT(units.baseY, 0);
     // Gaps in dialog units, allowing one pixel of rounding each way.
-    const auto gapUnits = [](int pixels, int base, int perChar) { return pixels * perChar / static_cast<double>(base); };
+    const auto gapUnits = [](int pixels, int base, int perChar) {
+        return pixels * perChar / static_cast<double>(base);
+    };
     const double pixelX = 4.0 / units.baseX;
     const double pixelY = 8.0 / units.baseY;
     for (int row = 0; row < GRID_SIZE; ++row) {
@@ -98,17 +100,18 @@ TEST_F(WindowTest, CellsAreRowMajorWithVisibleBandsAndStacks)
             QLineEdit* cell = Cell(row, column);
             ASSERT_NE(cell, nullptr);
             EXPECT_EQ(cell->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
-            EXPECT_EQ(cell->accessibleName(), QStringLiteral("Row %1, column %2").arg(row + 1).arg(column + 1));
+            EXPECT_EQ(cell->accessibleName(),
+                      QStringLiteral("Row %1, column %2").arg(row + 1).arg(column + 1));
             if (column > 0) {
-                const double gap = gapUnits(cell->geometry().left() - Cell(row, column - 1)->geometry().right() - 1,
-                                            units.baseX, 4);
+                const double gap = gapUnits(
+                    cell->geometry().left() - Cell(row, column - 1)->geometry().right() - 1, units.baseX, 4);
                 const bool betweenBoxes = column % 3 == 0;
                 EXPECT_GE(gap, (betweenBoxes ? 11 : 2) - 2 * pixelX) << row << ',' << column;
                 EXPECT_LE(gap, (betweenBoxes ? 13 : 4) + 2 * pixelX) << row << ',' << column;
             }
             if (row > 0) {
-                const double gap = gapUnits(cell->geometry().top() - Cell(row - 1, column)->geometry().bottom() - 1,
-                                            units.baseY, 8);
+                const double gap = gapUnits(
+                    cell->geometry().top() - Cell(row - 1, column)->geometry().bottom() - 1, units.baseY, 8);
                 const bool betweenBands = row % 3 == 0;
                 EXPECT_GE(gap, (betweenBands ? 11 : 2) - 2 * pixelY) << row << ',' << column;
                 EXPECT_LE(gap, (betweenBands ? 13 : 4) + 2 * pixelY) << row << ',' << column;
@@ -185,16 +188,19 @@ TEST_F(WindowTest, HintAndResetThroughTheButtons)
 
 TEST_F(WindowTest, NewPuzzleItemsRevealTheirCount)
 {
-    const std::pair<int, int> items[] = {{CMD_NEW_9, 9}, {CMD_NEW_18, 18}, {CMD_NEW_27, 27}, {CMD_NEW_36, 36}, {CMD_NEW_45, 45}};
+    const std::pair<int, int> items[] = {
+        {CMD_NEW_9, 9}, {CMD_NEW_18, 18}, {CMD_NEW_27, 27}, {CMD_NEW_36, 36}, {CMD_NEW_45, 45}};
     for (const auto& [command, count] : items) {
         TypeGrid(FIRST_SOLUTION);
         window->MenuAction(command)->trigger();
         const std::string puzzle = Shown();
         EXPECT_EQ(std::count_if(puzzle.begin(), puzzle.end(), [](char ch) { return ch != '.'; }), count);
-        EXPECT_EQ(Status(), QStringLiteral("A new game has been initialized with %1 values.  Press HINT for some "
-                                           "help, or SOLVE to solve the Sudoku matrix.")
-                                .arg(count));
-        EXPECT_TRUE(window->MenuAction(command)->text().startsWith(QString::number(count) + QLatin1Char(' ')));
+        EXPECT_EQ(Status(),
+                  QStringLiteral("A new game has been initialized with %1 values.  Press HINT for some "
+                                 "help, or SOLVE to solve the Sudoku matrix.")
+                      .arg(count));
+        EXPECT_TRUE(
+            window->MenuAction(command)->text().startsWith(QString::number(count) + QLatin1Char(' ')));
 
         // SOLVE afterwards keeps every revealed value, or says the search gave up.
         QTest::mouseClick(Button(CTL_SOLVE), Qt::LeftButton);
@@ -250,6 +256,9 @@ TEST_F(WindowTest, UnknownCommandsAreIgnored)
 TEST_F(WindowTest, AboutFromMenuAndFromBothShortcuts)
 {
     const auto aboutOpens = [&](const std::function<void()>& ask) {
+        // Shortcuts go to the active window, as the window a user types into is.
+        window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
         QString title;
         QTimer::singleShot(0, [this, &title] {
             if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
@@ -263,10 +272,8 @@ TEST_F(WindowTest, AboutFromMenuAndFromBothShortcuts)
         QCoreApplication::processEvents(); // the close timer never outlives this call
         return title;
     };
-    EXPECT_EQ(aboutOpens([&] { window->MenuAction(CMD_ABOUT)->trigger(); }), QStringLiteral("About Cellwright..."));
-    // Shortcuts go to the active window, as the window a user types into is.
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(aboutOpens([&] { window->MenuAction(CMD_ABOUT)->trigger(); }),
+              QStringLiteral("About Cellwright..."));
     Cell(3, 4)->setFocus();
     EXPECT_EQ(aboutOpens([&] { QTest::keyClick(Cell(3, 4), Qt::Key_Slash, Qt::AltModifier); }),
               QStringLiteral("About Cellwright..."));
@@ -318,7 +325,8 @@ TEST_F(WindowTest, CellTextCrossesAsLatin1)
     Cell(0, 1)->setText(QStringLiteral("\u00E95"));
     Cell(0, 2)->setText(QStringLiteral("1234567890123"));
     EXPECT_EQ(window->ItemText(CellId(0, 0), 10), "?5");
-    EXPECT_EQ(window->ItemText(CellId(0, 1), 10), "\xE9" "5");
+    EXPECT_EQ(window->ItemText(CellId(0, 1), 10), "\xE9"
+                                                  "5");
     EXPECT_EQ(window->ItemText(CellId(0, 2), 10), "123456789");
     EXPECT_EQ(window->ItemText(CellId(0, 2), 3), "12");
     EXPECT_EQ(window->ItemText(CTL_STATUS, 4), "For");

@@ -20,7 +20,8 @@ public:
     {
         return disk.WriteFile(path, bytes, error);
     }
-    bool ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes, std::string& error) override
+    bool ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes,
+                  std::string& error) override
     {
         return disk.ReadFile(path, maxBytes, bytes, error);
     }
@@ -80,7 +81,9 @@ protected:
         ASSERT_EQ(desktop.messages.size(), 1u);
         EXPECT_EQ(desktop.messages[0].first, "Save Game As...");
         EXPECT_NE(desktop.messages[0].second, "Your game has been saved.");
-        EXPECT_EQ(desktop.messages[0].second.rfind("Your game could not be saved to \"" + path.toStdString() + "\".", 0), 0u)
+        EXPECT_EQ(desktop.messages[0].second.rfind(
+                      "Your game could not be saved to \"" + path.toStdString() + "\".", 0),
+                  0u)
             << desktop.messages[0].second;
         EXPECT_EQ(Contents(previous), QByteArray("the previous game"));
         EXPECT_EQ(dialog.Shown(), FIRST_SOLUTION);
@@ -109,7 +112,10 @@ TEST_F(DiskTest, SaveWritesExactBytesAndReplacesTheOldFile)
     EXPECT_EQ(FilesInFolder(), QStringList{QStringLiteral("previous.skg")});
 }
 
-TEST_F(DiskTest, SaveIntoAMissingFolderFails) { ExpectFailedSave(folder.filePath(QStringLiteral("missing/game.skg"))); }
+TEST_F(DiskTest, SaveIntoAMissingFolderFails)
+{
+    ExpectFailedSave(folder.filePath(QStringLiteral("missing/game.skg")));
+}
 
 TEST_F(DiskTest, SaveOntoAFolderFails)
 {
@@ -161,13 +167,16 @@ TEST_F(WindowTest, SaveThenLoadThroughTheWindowShowsTheSameDigits)
     GridDialog diskWindow(grid, files, disk, clock);
     diskWindow.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&diskWindow));
-    const auto cell = [&](int index) { return qobject_cast<QLineEdit*>(diskWindow.Control(CTL_CELL_BASE + index)); };
+    const auto cell = [&](int index) {
+        return qobject_cast<QLineEdit*>(diskWindow.Control(CTL_CELL_BASE + index));
+    };
     std::string puzzle(FIRST_SOLUTION);
     for (std::size_t index = 0; index < puzzle.size(); index += 2)
         puzzle[index] = '.';
     for (int index = 0; index < CELL_COUNT; ++index)
         if (puzzle[static_cast<std::size_t>(index)] != '.')
-            QTest::keyClicks(cell(index), QString(QChar::fromLatin1(puzzle[static_cast<std::size_t>(index)])));
+            QTest::keyClicks(cell(index),
+                             QString(QChar::fromLatin1(puzzle[static_cast<std::size_t>(index)])));
 
     disk.nextChoice = folder.filePath(QStringLiteral("round trip.skg")).toStdString();
     diskWindow.MenuAction(CMD_SAVE_GAME)->trigger();
@@ -176,7 +185,8 @@ TEST_F(WindowTest, SaveThenLoadThroughTheWindowShowsTheSameDigits)
 
     for (int index = 0; index < CELL_COUNT; ++index) {
         const char expected = puzzle[static_cast<std::size_t>(index)];
-        EXPECT_EQ(cell(index)->text(), expected == '.' ? QString() : QString(QChar::fromLatin1(expected))) << index;
+        EXPECT_EQ(cell(index)->text(), expected == '.' ? QString() : QString(QChar::fromLatin1(expected)))
+            << index;
     }
     ASSERT_EQ(disk.messages.size(), 2u);
     EXPECT_EQ(disk.messages[0].second, "Your game has been saved.");

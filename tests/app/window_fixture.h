@@ -23,7 +23,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    QLineEdit* Cell(int row, int column) const { return qobject_cast<QLineEdit*>(window->Control(CellId(row, column))); }
+    QLineEdit* Cell(int row, int column) const
+    {
+        return qobject_cast<QLineEdit*>(window->Control(CellId(row, column)));
+    }
     QPushButton* Button(int id) const { return qobject_cast<QPushButton*>(window->Control(id)); }
     QString Status() const { return qobject_cast<QLabel*>(window->Control(CTL_STATUS))->text(); }
 

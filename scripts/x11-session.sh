@@ -1,0 +1,44 @@
+# x11-session.sh: sourced by scripts that need a real X display: starts Xvfb and openbox,
+# exports DISPLAY, and stops both on exit.
+#   start_x11_session WORKDIR
+#   wait_for_window NAME [SECONDS]   prints the window id of a visible window so named
+
+start_x11_session() {
+    local workdir=$1
+    exec {x11_display_fd}>"$workdir/display"
+    Xvfb -displayfd "$x11_display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
+    x11_xvfb_pid=$!
+    for _ in $(seq 200); do
+        [ -s "$workdir/display" ] && break
+        sleep 0.05
+    done
+    [ -s "$workdir/display" ] || { echo "x11: Xvfb did not start" >&2; cat "$workdir/xvfb.log" >&2; return 1; }
+    export DISPLAY=":$(head -n1 "$workdir/display")"
+    openbox >"$workdir/wm.log" 2>&1 &
+    x11_wm_pid=$!
+    # The window manager is ready once it has claimed the screen.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.05
+    done
+    echo "x11: the window manager did not start" >&2
+    return 1
+}
+
+stop_x11_session() {
+    kill "${x11_wm_pid:-}" "${x11_xvfb_pid:-}" 2>/dev/null || true
+    wait "${x11_wm_pid:-}" "${x11_xvfb_pid:-}" 2>/dev/null || true
+}
+
+wait_for_window() {
+    local name=$1 seconds=${2:-10} window
+    for _ in $(seq $((seconds * 20))); do
+        window=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n1)
+        if [ -n "$window" ]; then
+            echo "$window"
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
