@@ -1,6 +1,7 @@
 // engine_bench.cpp: how long the searches a user can start keep the window busy.
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <string_view>
 
 #include "commands.h"
@@ -79,5 +80,31 @@ void BM_IsGridComplete(benchmark::State& state)
     }
 }
 BENCHMARK(BM_IsGridComplete);
+
+// New Puzzle through a window that keeps no texts: the cost is the search and the reveal.
+class NullDialog final : public Dialog {
+public:
+    std::string ItemText(int, int) const override { return {}; }
+    void SetItemText(int, std::string_view) override {}
+};
+
+class FixedClock final : public Clock {
+public:
+    std::int64_t Seconds() const override { return seconds; }
+    std::int64_t seconds = 1766052000;
+};
+
+void BM_GeneratePuzzle(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    NullDialog dialog;
+    FixedClock clock;
+    CellGrid grid;
+    for (auto _ : state) {
+        ++clock.seconds; // a new second, so a new seed triple each time
+        benchmark::DoNotOptimize(GeneratePuzzle(dialog, grid, clock, count));
+    }
+}
+BENCHMARK(BM_GeneratePuzzle)->Arg(9)->Arg(18)->Arg(27)->Arg(36)->Arg(45)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,7 +1,12 @@
 // qt_desktop_test.cpp: saving and loading against a real disk, with failures injected.
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QListView>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -191,6 +196,81 @@ TEST_F(WindowTest, SaveThenLoadThroughTheWindowShowsTheSameDigits)
     ASSERT_EQ(disk.messages.size(), 2u);
     EXPECT_EQ(disk.messages[0].second, "Your game has been saved.");
     EXPECT_EQ(disk.messages[1].second, "Your game has been loaded.");
+}
+
+} // namespace
+
+namespace {
+
+// Opens the real Open dialog on a folder of saved games and reports what it lists.
+TEST(QtDesktopFileDialog, ListsSavedGamesInAnyLetterCase)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* name : {"lower.skg", "UPPER.SKG", "Mixed.Skg", "notes.txt", "game.dat"})
+        Write(folder.filePath(QString::fromLatin1(name)), "1\n");
+
+    QtDesktop desktop;
+    QStringList listed;
+    QStringList filters;
+    QString suffix;
+    QString shownFolder;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        suffix = dialog->defaultSuffix();
+        shownFolder = dialog->directory().absolutePath();
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        QSignalSpy loaded(model, &QFileSystemModel::directoryLoaded);
+        const QModelIndex root = model->index(folder.path());
+        if (model->rowCount(root) == 0)
+            loaded.wait(5000);
+        auto* proxyView = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        ASSERT_NE(proxyView, nullptr);
+        QAbstractItemModel* shown = proxyView->model();
+        const QModelIndex shownRoot = proxyView->rootIndex();
+        for (int row = 0; row < shown->rowCount(shownRoot); ++row)
+            listed << shown->index(row, 0, shownRoot).data().toString();
+        listed.sort();
+        dialog->reject();
+    });
+    FileDialogRequest request{folder.path().toStdString(), "", "Sudoku Game Data Files (*.SKG)", "dat"};
+    const FileChoice choice = desktop.ChooseOpenFile(request);
+
+    EXPECT_FALSE(choice.accepted);
+    EXPECT_EQ(choice.folder, folder.path().toStdString());
+    EXPECT_EQ(filters, QStringList{QStringLiteral("Sudoku Game Data Files (*.SKG)")});
+    EXPECT_EQ(suffix, QStringLiteral("dat"));
+    EXPECT_EQ(shownFolder, folder.path());
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("Mixed.Skg"), QStringLiteral("UPPER.SKG"),
+                                   QStringLiteral("lower.skg")}));
+}
+
+TEST(QtDesktopFileDialog, SaveProposesThePatternAndConfirmsOverwriting)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QtDesktop desktop;
+    QString proposed;
+    bool confirms = false;
+    bool saving = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+        confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            proposed = name->text();
+        dialog->reject();
+    });
+    const FileChoice choice = desktop.ChooseSaveFile(
+        {folder.path().toStdString(), "*.skg", "Sudoku Game Data Files (*.SKG)", "dat"});
+    EXPECT_FALSE(choice.accepted);
+    EXPECT_TRUE(saving);
+    EXPECT_TRUE(confirms);
+    EXPECT_EQ(proposed, QStringLiteral("*.skg"));
 }
 
 } // namespace
