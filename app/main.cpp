@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cellwright"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
-    QApplication::setDesktopFileName(QStringLiteral("cellwright"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.cellwright"));
     QApplication::setWindowIcon(ProgramIcon());
 
     // The game lives in the window's cells; these records serve its commands while it runs.
