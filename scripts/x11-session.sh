@@ -17,11 +17,12 @@ start_x11_session() {
     openbox >"$workdir/wm.log" 2>&1 &
     x11_wm_pid=$!
     # The window manager is ready once it has claimed the screen.
-    for _ in $(seq 100); do
+    for _ in $(seq 200); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.05
     done
     echo "x11: the window manager did not start" >&2
+    cat "$workdir/wm.log" >&2
     return 1
 }
 

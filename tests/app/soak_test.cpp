@@ -1,0 +1,260 @@
+// soak_test.cpp: a long seeded random run of the program's own commands and keystrokes on
+// the real window, checking after every one that the cells and the status line hold only
+// what the rules allow. Set CELLWRIGHT_SOAK_SEED to repeat a run, CELLWRIGHT_SOAK_STEPS to
+// make it longer.
+#include <QRegularExpression>
+#include <iostream>
+#include <random>
+
+#include "commands.h"
+#include "grid_text.h"
+#include "window_fixture.h"
+
+namespace {
+
+class AdvancingClock : public Clock {
+public:
+    std::int64_t Seconds() const override { return seconds; }
+    std::int64_t seconds = 1766052000;
+};
+
+unsigned long EnvironmentNumber(const char* name, unsigned long fallback)
+{
+    bool ok = false;
+    const unsigned long value = qEnvironmentVariable(name).toULong(&ok);
+    return ok ? value : fallback;
+}
+
+bool IsDigitText(const QString& text) { return text.size() == 1 && text[0] >= u'1' && text[0] <= u'9'; }
+
+bool IsProgramStatus(const QString& status)
+{
+    static const QRegularExpression hint(QRegularExpression::anchoredPattern(QStringLiteral(
+        "A hint has been given at  \\(column [1-9], row [1-9]\\)\\.  Press HINT for another, or SOLVE to "
+        "solve the Sudoku matrix\\.")));
+    static const QRegularExpression newGame(QRegularExpression::anchoredPattern(QStringLiteral(
+        "A new game has been initialized with (9|18|27|36|45) values\\.  Press HINT for some help, or "
+        "SOLVE to solve the Sudoku matrix\\.")));
+    const std::string text = status.toStdString();
+    return text == WELCOME_MESSAGE || text == SOLVED_MESSAGE || text == NO_SOLUTION_MESSAGE ||
+           text == NO_HINT_NEEDED_MESSAGE || hint.match(status).hasMatch() ||
+           newGame.match(status).hasMatch();
+}
+
+class Soak : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<GridDialog>(grid, files, desktop, clock);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    QLineEdit* Cell(int index) const
+    {
+        return qobject_cast<QLineEdit*>(window->Control(CTL_CELL_BASE + index));
+    }
+    QString Status() const { return qobject_cast<QLabel*>(window->Control(CTL_STATUS))->text(); }
+    QStringList Texts() const
+    {
+        QStringList texts;
+        for (int index = 0; index < CELL_COUNT; ++index)
+            texts << Cell(index)->text();
+        return texts;
+    }
+    // The digits the cells stand for, as the engine reads them.
+    std::string Read() const
+    {
+        std::string read;
+        for (int index = 0; index < CELL_COUNT; ++index) {
+            const int value = CellValueFromText(window->ItemText(CTL_CELL_BASE + index, CELL_READ_CAPACITY));
+            read += value == 0 ? '.' : static_cast<char>('0' + value);
+        }
+        return read;
+    }
+    static int DigitCount(const QStringList& texts)
+    {
+        return static_cast<int>(std::count_if(texts.begin(), texts.end(), IsDigitText));
+    }
+
+    CellGrid grid;
+    FileDialogState files;
+    FakeDesktop desktop;
+    AdvancingClock clock;
+    std::unique_ptr<GridDialog> window;
+};
+
+TEST_F(Soak, RandomCommandsKeepCellsAndStatusSound)
+{
+    const unsigned long seed = EnvironmentNumber("CELLWRIGHT_SOAK_SEED", std::random_device{}());
+    const unsigned long steps = EnvironmentNumber("CELLWRIGHT_SOAK_STEPS", 1500);
+    std::cout << "soak: seed " << seed << ", " << steps << " steps (CELLWRIGHT_SOAK_SEED=" << seed
+              << " repeats this run)" << std::endl;
+    RecordProperty("seed", std::to_string(seed));
+    std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
+    const auto pick = [&](int count) { return static_cast<int>(random() % static_cast<unsigned>(count)); };
+    const QStringList typed = {"1",  "2", "3",  "4",  "5",  "6",  "7",  "8", "9",      "0",
+                               "10", "x", " 5", "+5", "5a", "05", "-3", "",  "\u20AC", "99999999999"};
+    const std::pair<int, int> newPuzzles[] = {
+        {CMD_NEW_9, 9}, {CMD_NEW_18, 18}, {CMD_NEW_27, 27}, {CMD_NEW_36, 36}, {CMD_NEW_45, 45}};
+    const std::string saveNames[] = {"/games/a.skg", "/games/b.skg"};
+    std::map<std::string, std::string> savedCells; // file -> cells as read when saved
+
+    for (unsigned long step = 0; step < steps; ++step) {
+        SCOPED_TRACE("seed " + std::to_string(seed) + ", step " + std::to_string(step));
+        const QStringList before = Texts();
+        const std::string readBefore = Read();
+        const QString statusBefore = Status();
+        if (pick(3) != 0)
+            clock.seconds += pick(3); // often the same second twice
+        const int action = pick(12);
+        switch (action) {
+        case 0:
+        case 1:
+        case 2: { // typing into a random cell
+            QLineEdit* cell = Cell(pick(CELL_COUNT));
+            cell->setFocus();
+            if (pick(2) == 0)
+                cell->clear();
+            const QString text = typed[pick(static_cast<int>(typed.size()))];
+            if (text.toLatin1() == text.toUtf8())
+                QTest::keyClicks(cell, text);
+            else
+                cell->insert(text); // as pasted: the test keyboard types only ASCII
+            if (pick(4) == 0)
+                QTest::keyClick(cell, pick(2) == 0 ? Qt::Key_Backspace : Qt::Key_Tab);
+            EXPECT_EQ(Status(), statusBefore);
+            break;
+        }
+        case 3: { // SOLVE
+            window->RouteCommand(CTL_SOLVE);
+            if (Status().toStdString() == SOLVED_MESSAGE) {
+                const std::string solved = Read();
+                EXPECT_EQ(DigitCount(Texts()), CELL_COUNT);
+                EXPECT_TRUE(IsGridValid(GridFromText(solved)) && IsGridComplete(GridFromText(solved)));
+                for (std::size_t index = 0; index < solved.size(); ++index) {
+                    if (readBefore[index] != '.') {
+                        EXPECT_EQ(solved[index], readBefore[index]) << index;
+                    }
+                }
+            } else {
+                EXPECT_EQ(Status().toStdString(), NO_SOLUTION_MESSAGE);
+                EXPECT_EQ(Texts(), before);
+            }
+            break;
+        }
+        case 4: { // HINT
+            window->RouteCommand(CTL_HINT);
+            const QStringList after = Texts();
+            if (Status().startsWith(QStringLiteral("A hint"))) {
+                int changed = -1;
+                for (int index = 0; index < CELL_COUNT; ++index) {
+                    if (after[index] != before[index]) {
+                        EXPECT_EQ(changed, -1) << "a second cell changed";
+                        changed = index;
+                    }
+                }
+                ASSERT_NE(changed, -1);
+                EXPECT_EQ(readBefore[static_cast<std::size_t>(changed)], '.');
+                EXPECT_TRUE(IsDigitText(after[changed]));
+                EXPECT_EQ(Status(),
+                          QStringLiteral("A hint has been given at  (column %1, row %2).  Press HINT for "
+                                         "another, or SOLVE to solve the Sudoku matrix.")
+                              .arg(changed % 9 + 1)
+                              .arg(changed / 9 + 1));
+                EXPECT_TRUE(IsGridValid(GridFromText(Read())));
+            } else {
+                EXPECT_EQ(after, before);
+            }
+            break;
+        }
+        case 5: // Reset
+            window->RouteCommand(CTL_RESET);
+            EXPECT_EQ(Read(), EMPTY_GRID);
+            EXPECT_EQ(DigitCount(Texts()), 0);
+            EXPECT_EQ(Status().toStdString(), WELCOME_MESSAGE);
+            break;
+        case 6:
+        case 7: { // New Puzzle
+            const auto& [command, count] = newPuzzles[pick(5)];
+            window->MenuAction(command)->trigger();
+            const QStringList after = Texts();
+            EXPECT_EQ(DigitCount(after), count);
+            for (const QString& text : after)
+                EXPECT_TRUE(text.isEmpty() || IsDigitText(text)) << text.toStdString();
+            EXPECT_TRUE(IsGridValid(GridFromText(Read())));
+            EXPECT_TRUE(Cell(0)->text().isEmpty() && Cell(40)->text().isEmpty() &&
+                        Cell(80)->text().isEmpty());
+            break;
+        }
+        case 8: { // Save, now and then cancelled or failing
+            const std::string name = saveNames[pick(2)];
+            const int outcome = pick(5);
+            desktop.nextChoice = outcome == 0 ? std::nullopt : std::optional<std::string>(name);
+            desktop.writeError =
+                outcome == 1 ? std::optional<std::string>("No space left on device") : std::nullopt;
+            const std::size_t messages = desktop.messages.size();
+            window->MenuAction(CMD_SAVE_GAME)->trigger();
+            if (outcome == 0) {
+                EXPECT_EQ(desktop.messages.size(), messages);
+            } else {
+                ASSERT_EQ(desktop.messages.size(), messages + 1);
+                EXPECT_EQ(desktop.messages.back().second == SAVED_MESSAGE, outcome != 1);
+                if (outcome != 1) {
+                    std::string saved;
+                    for (int index = 0; index < CELL_COUNT; ++index) {
+                        const int value = CellValueFromText(window->ItemText(CTL_CELL_BASE + index, 3));
+                        saved += value == 0 ? '.' : static_cast<char>('0' + value);
+                    }
+                    savedCells[name] = saved;
+                }
+            }
+            desktop.writeError.reset();
+            EXPECT_EQ(Texts(), before);
+            EXPECT_EQ(Status(), statusBefore);
+            break;
+        }
+        case 9: { // Load, now and then cancelled or of a file that is not there
+            const int outcome = pick(4);
+            const std::string name = outcome == 1 ? "/games/missing.skg" : saveNames[pick(2)];
+            desktop.nextChoice = outcome == 0 ? std::nullopt : std::optional<std::string>(name);
+            window->MenuAction(CMD_LOAD_GAME)->trigger();
+            if (outcome != 0 && savedCells.count(name) != 0) {
+                EXPECT_EQ(Read(), savedCells[name]);
+                EXPECT_EQ(DigitCount(Texts()),
+                          static_cast<int>(std::count_if(savedCells[name].begin(), savedCells[name].end(),
+                                                         [](char ch) { return ch != '.'; })));
+                EXPECT_EQ(Status().toStdString(), WELCOME_MESSAGE);
+            } else {
+                EXPECT_EQ(Texts(), before);
+                EXPECT_EQ(Status(), statusBefore);
+            }
+            break;
+        }
+        default: { // identifiers the window does not route
+            const int unknown[] = {0, 3, 103, 106, 999, 1081, 2017, 2020, 2022, 32770, 32772, 32780, 65535};
+            window->RouteCommand(unknown[pick(static_cast<int>(std::size(unknown)))]);
+            EXPECT_EQ(Texts(), before);
+            EXPECT_EQ(Status(), statusBefore);
+            break;
+        }
+        }
+        // Whatever ran, a cell the program wrote holds nothing or one digit, and the status
+        // line holds one of the program's own texts.
+        const QStringList after = Texts();
+        if (action > 2) {
+            for (int index = 0; index < CELL_COUNT; ++index) {
+                if (after[index] != before[index]) {
+                    EXPECT_TRUE(after[index].isEmpty() || IsDigitText(after[index]))
+                        << after[index].toStdString();
+                }
+            }
+        }
+        EXPECT_TRUE(IsProgramStatus(Status())) << Status().toStdString();
+        EXPECT_TRUE(window->isVisible());
+        if (HasFailure())
+            return;
+    }
+}
+
+} // namespace
