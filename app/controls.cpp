@@ -145,5 +145,7 @@ QIcon ProgramIcon()
     QIcon icon;
     icon.addFile(QStringLiteral(":/images/icon-16.png"), QSize(16, 16));
     icon.addFile(QStringLiteral(":/images/icon-32.png"), QSize(32, 32));
+    // Drawn from the same design, for screens that scale by two.
+    icon.addFile(QStringLiteral(":/images/icon-64.png"), QSize(64, 64));
     return icon;
 }

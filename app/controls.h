@@ -30,5 +30,5 @@ DialogUnits MeasureDialogUnits(const QFont& font);
 // template order too.
 std::vector<QWidget*> BuildControls(QWidget* parent, const DialogTemplate& dialog, const DialogUnits& units);
 
-// The program's icon with its 16 and 32 pixel images.
+// The program's icon: its 16 and 32 pixel images, and 64 pixels for doubled screens.
 QIcon ProgramIcon();

@@ -6,7 +6,7 @@
 start_x11_session() {
     local workdir=$1
     exec {x11_display_fd}>"$workdir/display"
-    Xvfb -displayfd "$x11_display_fd" -screen 0 1280x1024x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
+    Xvfb -displayfd "$x11_display_fd" -screen 0 1920x1200x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
     x11_xvfb_pid=$!
     for _ in $(seq 200); do
         [ -s "$workdir/display" ] && break
