@@ -5,21 +5,10 @@
 #include <string_view>
 
 #include "commands.h"
+#include "grid_text.h"
 #include "solver.h"
 
 namespace {
-
-CellGrid GridFromText(std::string_view text)
-{
-    CellGrid grid;
-    for (int cell = 0; cell < CELL_COUNT; ++cell) {
-        const char ch = text[static_cast<std::size_t>(cell)];
-        const int value = (ch >= '1' && ch <= '9') ? ch - '0' : 0;
-        grid.values[cell / GRID_SIZE][cell % GRID_SIZE] = value;
-        grid.given[cell / GRID_SIZE][cell % GRID_SIZE] = value != 0 ? 1 : 0;
-    }
-    return grid;
-}
 
 // A puzzle with one solution that the search would need about five million steps for: it
 // runs to the step cap, the longest a SOLVE or HINT can take.

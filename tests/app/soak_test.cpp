@@ -12,12 +12,6 @@
 
 namespace {
 
-class AdvancingClock : public Clock {
-public:
-    std::int64_t Seconds() const override { return seconds; }
-    std::int64_t seconds = 1766052000;
-};
-
 unsigned long EnvironmentNumber(const char* name, unsigned long fallback)
 {
     bool ok = false;
@@ -41,20 +35,10 @@ bool IsProgramStatus(const QString& status)
            newGame.match(status).hasMatch();
 }
 
-class Soak : public testing::Test {
+// The window fixture, with a clock the run moves on, and the cells read back as text.
+class Soak : public WindowTest {
 protected:
-    void SetUp() override
-    {
-        window = std::make_unique<GridDialog>(grid, files, desktop, clock);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    }
-
-    QLineEdit* Cell(int index) const
-    {
-        return qobject_cast<QLineEdit*>(window->Control(CTL_CELL_BASE + index));
-    }
-    QString Status() const { return qobject_cast<QLabel*>(window->Control(CTL_STATUS))->text(); }
+    QLineEdit* Cell(int index) const { return WindowTest::Cell(index / 9, index % 9); }
     QStringList Texts() const
     {
         QStringList texts;
@@ -76,12 +60,6 @@ protected:
     {
         return static_cast<int>(std::count_if(texts.begin(), texts.end(), IsDigitText));
     }
-
-    CellGrid grid;
-    FileDialogState files;
-    FakeDesktop desktop;
-    AdvancingClock clock;
-    std::unique_ptr<GridDialog> window;
 };
 
 TEST_F(Soak, RandomCommandsKeepCellsAndStatusSound)

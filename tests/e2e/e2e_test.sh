@@ -50,12 +50,18 @@ keys+=(Tab space)
 xdotool key --delay 15 "${keys[@]}"
 sleep 0.5
 
-# Walk back over the cells and copy each one's text to the clipboard.
+# Walk back over the cells and copy each one's text to the clipboard. Every cell holds a
+# digit by then, so an empty clipboard only means the copy has not arrived yet.
 read_cell() {
     printf '' | xclip -selection clipboard
     xdotool key --delay 15 ctrl+a ctrl+c
-    sleep 0.05
-    xclip -o -selection clipboard 2>/dev/null || true
+    local text=""
+    for _ in $(seq 100); do
+        text=$(xclip -o -selection clipboard 2>/dev/null || true)
+        [ -n "$text" ] && break
+        sleep 0.02
+    done
+    printf '%s' "$text"
 }
 xdotool key --delay 15 shift+Tab shift+Tab
 shown=""
