@@ -2,6 +2,7 @@
 # exports DISPLAY, and stops both on exit.
 #   start_x11_session WORKDIR
 #   wait_for_window NAME [SECONDS]   prints the window id of a visible window so named
+#   start_x11_scratch_session        the same in a new scratch folder, cleaned up on exit
 
 start_x11_session() {
     local workdir=$1
@@ -42,4 +43,12 @@ wait_for_window() {
         sleep 0.05
     done
     return 1
+}
+
+# For scripts that start one program in a fresh session: makes $workdir, starts the session
+# there, and on exit ends the program in $app_pid (when set), the session and the folder.
+start_x11_scratch_session() {
+    workdir=$(mktemp -d)
+    trap 'kill "${app_pid:-}" 2>/dev/null || true; stop_x11_session; rm -rf "$workdir"' EXIT
+    start_x11_session "$workdir"
 }

@@ -9,13 +9,6 @@ screenshot=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/x11-session.sh"
 
-workdir=$(mktemp -d)
-cleanup() {
-    kill "${app_pid:-}" 2>/dev/null || true
-    stop_x11_session
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
 fail() {
     echo "e2e: $*" >&2
     echo "--- program output" >&2
@@ -26,7 +19,7 @@ fail() {
 puzzle="53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"
 solution="534678912672195348198342567859761423426853791713924856961537284287419635345286179"
 
-start_x11_session "$workdir"
+start_x11_scratch_session
 # A user's environment: no test platform, no accessibility bridge forced on or off.
 unset QT_QPA_PLATFORM
 HOME="$workdir" "$program" >"$workdir/app.log" 2>&1 &

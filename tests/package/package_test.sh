@@ -7,14 +7,8 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/x11-session.sh"
+start_x11_scratch_session
 
-workdir=$(mktemp -d)
-cleanup() {
-    kill "${app_pid:-}" 2>/dev/null || true
-    stop_x11_session
-    rm -rf "$workdir"
-}
-trap cleanup EXIT
 fail() { echo "package: $*" >&2; exit 1; }
 
 cpack --config "$build/CPackConfig.cmake" -B "$workdir/out" >"$workdir/cpack.log" 2>&1 ||
@@ -39,7 +33,6 @@ for size in 16 32 48 64 128 256; do
     file "$icon" | grep -q "$size x $size" || fail "$icon is not $size x $size"
 done
 
-start_x11_session "$workdir"
 unset QT_QPA_PLATFORM
 HOME="$workdir" "$root/usr/bin/cellwright" >"$workdir/app.log" 2>&1 &
 app_pid=$!
