@@ -92,7 +92,13 @@ bool QtDesktop::ReadFile(const std::string& path, std::size_t maxBytes, std::str
                          std::string& error)
 {
     QFile file(QString::fromUtf8(path));
-    if (QFileInfo(file).isDir()) {
+    const QFileInfo info(file);
+    // Qt can report a missing file as an unknown error, so name the common cases plainly.
+    if (!info.exists()) {
+        error = "There is no such file.";
+        return false;
+    }
+    if (info.isDir()) {
         error = "It is a folder.";
         return false;
     }

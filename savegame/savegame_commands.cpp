@@ -32,8 +32,11 @@ void RememberChoice(FileDialogState& state, const FileChoice& choice)
 std::string FailureText(const char* what, const std::string& path, const std::string& reason)
 {
     std::string text = std::string("Your game could not be ") + what + " \"" + path + "\".";
-    if (!reason.empty())
+    if (!reason.empty()) {
         text += "  " + reason;
+        if (text.back() != '.')
+            text += '.';
+    }
     return text;
 }
 

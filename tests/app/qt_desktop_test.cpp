@@ -141,14 +141,18 @@ TEST_F(DiskTest, SaveThatRunsOutOfSpaceHalfWayKeepsThePreviousFile)
 TEST_F(DiskTest, LoadOfAMissingOrUnreadableFileKeepsTheGrid)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("a folder")));
-    for (const QString& name : {QStringLiteral("missing.skg"), QStringLiteral("a folder")}) {
+    const std::pair<QString, std::string> cases[] = {
+        {QStringLiteral("missing.skg"), "There is no such file."},
+        {QStringLiteral("a folder"), "It is a folder."}};
+    for (const auto& [name, reason] : cases) {
         desktop.messages.clear();
         desktop.nextChoice = folder.filePath(name).toStdString();
         CellGrid grid;
         OnLoadGame(dialog, grid, desktop, files);
         ASSERT_EQ(desktop.messages.size(), 1u) << name.toStdString();
         EXPECT_EQ(desktop.messages[0].first, "Load Game...");
-        EXPECT_EQ(desktop.messages[0].second.rfind("Your game could not be loaded from", 0), 0u);
+        EXPECT_EQ(desktop.messages[0].second, "Your game could not be loaded from \"" +
+                                                  folder.filePath(name).toStdString() + "\".  " + reason);
         EXPECT_EQ(dialog.Shown(), FIRST_SOLUTION);
         EXPECT_TRUE(dialog.writes.empty());
     }

@@ -182,7 +182,7 @@ TEST(OnSaveGame, FailedWriteIsReportedNeverAsSuccess)
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].first, "Save Game As...");
     EXPECT_EQ(desktop.messages[0].second,
-              "Your game could not be saved to \"" + kPath + "\".  No space left on device");
+              "Your game could not be saved to \"" + kPath + "\".  No space left on device.");
     EXPECT_TRUE(dialog.writes.empty());
 }
 
@@ -205,7 +205,7 @@ TEST(OnLoadGame, UnreadableFileLeavesTheGridAlone)
         desktop.messages[0],
         std::make_pair(std::string("Load Game..."),
                        std::string("Your game could not be loaded from \"/home/user/games/missing.skg\".  No "
-                                   "such file or directory")));
+                                   "such file or directory.")));
 }
 
 TEST(FileDialogState, LongPathsAreKeptWhole)
