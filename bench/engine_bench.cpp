@@ -1,53 +1,108 @@
 // engine_bench.cpp: how long the searches a user can start keep the window busy.
+//
+// The stored-puzzle benchmarks report per-grid figures as counters (median_us, max_us); the
+// time column is the whole set. bench/solver_vs_qqwing prints them beside qqwing's solver.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "commands.h"
 #include "grid_text.h"
+#include "puzzle_file.h"
 #include "solver.h"
 
 namespace {
 
-// A puzzle with one solution that the search would need about five million steps for: it
-// runs to the step cap, the longest a SOLVE or HINT can take.
-constexpr std::string_view kCappedPuzzle =
-    "....8......2...6.......1..3..7.6.....3.9...5..18.45...8...24........9.6..743....1";
-// A full grid with a repeated digit: every step after the 81st changes nothing until the cap.
-constexpr std::string_view kFullInvalidGrid =
-    "123456789456789123789123456214365897365897214897214365531642978642978531978531641";
-
-void SolveToStepCap(benchmark::State& state, std::string_view puzzle)
+// Times one solve of each grid, repeatedly, keeping each grid's fastest run so that a busy
+// machine's pauses do not count; reports the median and the slowest of those per grid.
+// expectSolved: 1 every grid has a completion, 0 none has, -1 either.
+void SolveEach(benchmark::State& state, const std::vector<std::string>& grids, int expectSolved)
 {
-    const CellGrid start = GridFromText(puzzle);
+    std::vector<CellGrid> starts;
+    for (const std::string& text : grids)
+        starts.push_back(GridFromText(text));
+    std::vector<double> fastest(starts.size(), 1e30);
     for (auto _ : state) {
-        CellGrid grid = start;
-        int steps = 0;
-        const bool solved = SolveGrid(grid, steps);
-        benchmark::DoNotOptimize(solved);
-        if (solved || steps != MAX_SOLVER_STEPS)
-            state.SkipWithError("the search did not run to the step cap");
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            CellGrid grid = starts[i];
+            const auto begin = std::chrono::steady_clock::now();
+            const bool solved = SolveGrid(grid);
+            const auto end = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(solved);
+            if (expectSolved >= 0 && solved != (expectSolved == 1))
+                state.SkipWithError("a grid was answered wrongly");
+            fastest[i] = std::min(fastest[i], std::chrono::duration<double, std::micro>(end - begin).count());
+        }
     }
-    state.counters["steps"] = MAX_SOLVER_STEPS;
+    std::vector<double> sorted = fastest;
+    std::sort(sorted.begin(), sorted.end());
+    state.counters["grids"] = static_cast<double>(sorted.size());
+    state.counters["median_us"] = sorted[sorted.size() / 2];
+    state.counters["max_us"] = sorted.back();
 }
 
-void BM_SolveHardPuzzleToCap(benchmark::State& state) { SolveToStepCap(state, kCappedPuzzle); }
-BENCHMARK(BM_SolveHardPuzzleToCap)->Unit(benchmark::kMillisecond);
-
-void BM_SolveFullInvalidGridToCap(benchmark::State& state) { SolveToStepCap(state, kFullInvalidGrid); }
-BENCHMARK(BM_SolveFullInvalidGridToCap)->Unit(benchmark::kMillisecond);
-
-void BM_SolveEmptyGrid(benchmark::State& state)
+std::vector<std::string> StoredGrids(const std::string& grade)
 {
-    int steps = 0;
-    for (auto _ : state) {
-        CellGrid grid;
-        benchmark::DoNotOptimize(SolveGrid(grid, steps));
-    }
-    state.counters["steps"] = steps;
+    std::vector<std::string> grids;
+    for (const StoredPuzzle& stored : GradedPuzzles())
+        if (grade.empty() || stored.grade == grade)
+            grids.push_back(stored.puzzle);
+    return grids;
 }
-BENCHMARK(BM_SolveEmptyGrid)->Unit(benchmark::kMicrosecond);
+
+// Each stored puzzle with one more given that differs from its solution: no completion.
+std::vector<std::string> NoCompletionGrids()
+{
+    std::vector<std::string> grids;
+    for (const StoredPuzzle& stored : GradedPuzzles()) {
+        for (const int cell : {80, 60, 40, 20, 0}) {
+            std::string grid = stored.puzzle;
+            const auto at = static_cast<std::size_t>(cell);
+            if (grid[at] != '.')
+                continue;
+            grid[at] = stored.solution[at] == '9' ? '1' : static_cast<char>(stored.solution[at] + 1);
+            grids.push_back(grid);
+        }
+    }
+    return grids;
+}
+
+void BM_SolveStoredPuzzles(benchmark::State& state, const std::string& grade)
+{
+    SolveEach(state, StoredGrids(grade), 1);
+}
+BENCHMARK_CAPTURE(BM_SolveStoredPuzzles, all, std::string())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolveStoredPuzzles, simple, std::string("simple"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolveStoredPuzzles, easy, std::string("easy"))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolveStoredPuzzles, intermediate, std::string("intermediate"))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SolveStoredPuzzles, expert, std::string("expert"))->Unit(benchmark::kMillisecond);
+
+void BM_SolveNoCompletionGrids(benchmark::State& state) { SolveEach(state, NoCompletionGrids(), 0); }
+BENCHMARK(BM_SolveNoCompletionGrids)->Unit(benchmark::kMillisecond);
+
+// The worst sparse grids found at random: the search's known tail.
+void BM_SolveSparseHardGrids(benchmark::State& state) { SolveEach(state, SparseHardGrids(), -1); }
+BENCHMARK(BM_SolveSparseHardGrids)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Grids that fail at once or need almost no search.
+void BM_SolveSmallCases(benchmark::State& state)
+{
+    std::string fullRepeat(FIRST_SOLUTION);
+    fullRepeat[80] = '1';
+    SolveEach(state, {std::string(EMPTY_GRID), std::string(FIRST_SOLUTION)}, 1);
+    if (state.error_occurred())
+        return;
+    const CellGrid start = GridFromText(fullRepeat);
+    CellGrid grid = start;
+    if (SolveGrid(grid))
+        state.SkipWithError("a full grid with a repeated digit was solved");
+}
+BENCHMARK(BM_SolveSmallCases)->Unit(benchmark::kMicrosecond);
 
 void BM_IsGridValid(benchmark::State& state)
 {
@@ -62,7 +117,7 @@ BENCHMARK(BM_IsGridValid);
 
 void BM_IsGridComplete(benchmark::State& state)
 {
-    const CellGrid grid = GridFromText(kFullInvalidGrid);
+    const CellGrid grid = GridFromText(FIRST_SOLUTION);
     for (auto _ : state) {
         benchmark::DoNotOptimize(&grid);
         benchmark::DoNotOptimize(IsGridComplete(grid));

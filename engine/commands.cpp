@@ -112,20 +112,19 @@ bool GeneratePuzzle(Dialog& dialog, CellGrid& grid, const Clock& clock, int coun
     dialog.SetItemText(CTL_STATUS, PLEASE_WAIT_MESSAGE);
     dialog.UpdateNow();
 
-    RandomSource random;
-    // Every one of the 729 seed triples completes within a few thousand steps, so the first
-    // attempt succeeds; the loop only mirrors the search's possible failure at its cap.
-    do {
-        for (int row = 0; row < GRID_SIZE; ++row) {
-            for (int column = 0; column < GRID_SIZE; ++column) {
-                grid.values[row][column] = 0;
-                dialog.SetItemText(CellGrid::cellIds[row][column], "");
-            }
+    for (int row = 0; row < GRID_SIZE; ++row) {
+        for (int column = 0; column < GRID_SIZE; ++column) {
+            grid.values[row][column] = 0;
+            dialog.SetItemText(CellGrid::cellIds[row][column], "");
         }
-        ReadGridFromCells(dialog, grid);
-        SeedFromClock(random, clock);
-        SeedDiagonal(grid, random);
-    } while (!SolveGrid(grid));
+    }
+    ReadGridFromCells(dialog, grid);
+    RandomSource random;
+    SeedFromClock(random, clock);
+    SeedDiagonal(grid, random);
+    // Three digits in different rows, columns and boxes always have a completion (the tests
+    // solve all 729), so this search cannot fail.
+    SolveGrid(grid);
 
     SeedFromClock(random, clock);
     RevealClues(dialog, grid, random, count);

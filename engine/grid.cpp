@@ -62,43 +62,30 @@ void ShowCellValue(Dialog& dialog, const CellGrid& grid, int row, int column)
     dialog.SetItemText(CellGrid::cellIds[row][column], std::to_string(grid.values[row][column]));
 }
 
-// The solver runs both checks on every one of up to 100000 steps, so they are written to
-// be cheap while staying full scans. Each unit's digits are tallied in one 64-bit word with
-// a 4-bit counter per digit (digit k adds 1 << 4 * (k - 1)); nine cells cannot overflow a
-// counter, and a counter of 2 or more sets one of its upper three bits.
-namespace {
-
-constexpr std::uint64_t kCountsAboveOne = 0xEEEEEEEEEull;
-
-// The tally of each cell value; anything outside 0..9 takes the last entry, which reads as
-// a clash wherever it is added.
-constexpr std::uint64_t kTally[11] = {0,          1ull << 0,  1ull << 4,  1ull << 8,  1ull << 12, 1ull << 16,
-                                      1ull << 20, 1ull << 24, 1ull << 28, 1ull << 32, 2};
-
-} // namespace
-
 bool IsGridValid(const CellGrid& grid)
 {
-    std::uint64_t clashes = 0;
-    std::uint64_t columnSums[GRID_SIZE] = {};
-    for (int band = 0; band < GRID_SIZE; band += 3) {
-        std::uint64_t boxSums[3] = {};
-        for (int row = band; row < band + 3; ++row) {
-            std::uint64_t rowSum = 0;
-            for (int column = 0; column < GRID_SIZE; ++column) {
-                const auto value = static_cast<std::uint32_t>(grid.values[row][column]);
-                const std::uint64_t tally = kTally[value < 10u ? value : 10u];
-                rowSum += tally;
-                columnSums[column] += tally;
-                boxSums[column / 3] += tally;
-            }
-            clashes |= rowSum;
+    // One bit per digit seen in each row, column and box. A value outside 0..9 is no digit
+    // at all, so it is refused before any tally can be disturbed by it.
+    unsigned rows[GRID_SIZE] = {};
+    unsigned columns[GRID_SIZE] = {};
+    unsigned boxes[GRID_SIZE] = {};
+    for (int row = 0; row < GRID_SIZE; ++row) {
+        for (int column = 0; column < GRID_SIZE; ++column) {
+            const std::int32_t value = grid.values[row][column];
+            if (value == 0)
+                continue;
+            if (value < 0 || value > 9)
+                return false;
+            const unsigned bit = 1u << value;
+            const int box = row / 3 * 3 + column / 3;
+            if ((rows[row] | columns[column] | boxes[box]) & bit)
+                return false;
+            rows[row] |= bit;
+            columns[column] |= bit;
+            boxes[box] |= bit;
         }
-        clashes |= boxSums[0] | boxSums[1] | boxSums[2];
     }
-    for (const std::uint64_t sum : columnSums)
-        clashes |= sum;
-    return (clashes & kCountsAboveOne) == 0;
+    return true;
 }
 
 bool IsGridComplete(const CellGrid& grid)

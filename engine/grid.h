@@ -56,7 +56,8 @@ void ClearCells(Dialog& dialog);
 // Shows values[row][column] in its cell as a plain decimal number.
 void ShowCellValue(Dialog& dialog, const CellGrid& grid, int row, int column);
 
-// True when no digit occurs twice in any row, column or box; empty cells are ignored.
+// True when no digit occurs twice in any row, column or box and every value is 0 to 9;
+// empty cells are ignored.
 bool IsGridValid(const CellGrid& grid);
 // True when no cell is empty.
 bool IsGridComplete(const CellGrid& grid);

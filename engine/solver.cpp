@@ -1,104 +1,97 @@
-// solver.cpp: the search's step machine.
+// solver.cpp: the row-major depth-first search for the smallest completion.
 #include "solver.h"
+
+#include <bit>
+
+#include "search.h"
+#include "solution_count.h"
 
 namespace {
 
-bool IsInside(const SolverCursor& cursor) { return cursor.row < GRID_SIZE; }
+// Placements a plain row-major search may spend before the counter is asked for help: the
+// whole search on the hardest stored puzzles takes a few hundred.
+constexpr int FIRST_BUDGET = 200;
+// Placements spent on each smaller digit once a completion is known.
+constexpr int DIGIT_BUDGET = 64;
 
-bool IsTopLeft(const SolverCursor& cursor) { return cursor.row == 0 && cursor.column == 0; }
+enum class Outcome { Found, None, OutOfBudget };
 
-void MoveForward(SolverCursor& cursor)
+// The plain row-major search below board; every cell before from is filled.
+Outcome SearchBounded(const Board& board, int from, int& budget, Board& solution)
 {
-    if (cursor.column == GRID_SIZE - 1) {
-        cursor.column = 0;
-        ++cursor.row;
-    } else {
-        ++cursor.column;
+    const int cell = FirstEmptyCell(board, from);
+    if (cell == CELL_COUNT) {
+        solution = board;
+        return Outcome::Found;
     }
+    DigitMask options = board.candidates[cell];
+    while (options != 0) {
+        if (--budget < 0)
+            return Outcome::OutOfBudget;
+        const int digit = std::countr_zero(static_cast<unsigned>(options)) + 1;
+        options &= static_cast<DigitMask>(options - 1);
+        Board next = board;
+        if (!PlaceAndPropagate(next, cell, digit))
+            continue;
+        const Outcome outcome = SearchBounded(next, cell + 1, budget, solution);
+        if (outcome != Outcome::None)
+            return outcome;
+    }
+    return Outcome::None;
 }
 
-// Never called at (0,0): the search fails there instead.
-void MoveBack(SolverCursor& cursor)
+// The smallest completion of board, which is known to have witness as one completion.
+void SearchWithWitness(Board board, int from, Board witness, Board& solution)
 {
-    if (cursor.column == 0) {
-        cursor.column = GRID_SIZE - 1;
-        --cursor.row;
-    } else {
-        --cursor.column;
+    for (;;) {
+        const int cell = FirstEmptyCell(board, from);
+        if (cell == CELL_COUNT) {
+            solution = board;
+            return;
+        }
+        const int known = witness.value[cell];
+        // Digits below the witness's may still lead to a smaller completion.
+        DigitMask smaller = board.candidates[cell] & static_cast<DigitMask>(DigitBit(known) - 1);
+        while (smaller != 0) {
+            const int digit = std::countr_zero(static_cast<unsigned>(smaller)) + 1;
+            smaller &= static_cast<DigitMask>(smaller - 1);
+            Board next = board;
+            if (!PlaceAndPropagate(next, cell, digit))
+                continue;
+            int budget = DIGIT_BUDGET;
+            const Outcome outcome = SearchBounded(next, cell + 1, budget, solution);
+            if (outcome == Outcome::Found)
+                return;
+            if (outcome == Outcome::OutOfBudget && CountBoardCompletions(next, 1, &witness) == 1) {
+                board = next;
+                break;
+            }
+        }
+        // The board agrees with the witness wherever it is filled, so its digit here works.
+        if (board.value[cell] == 0)
+            PlaceAndPropagate(board, cell, known);
+        from = cell + 1;
     }
 }
 
 } // namespace
 
-void PresetTopLeft(CellGrid& grid)
-{
-    if (grid.values[0][0] == 0)
-        grid.values[0][0] = 1;
-}
-
-SolverStatus Solver::Step()
-{
-    if (valid && cursor.row >= GRID_SIZE && complete)
-        return SolverStatus::Solved;
-
-    valid = IsGridValid(grid);
-
-    if (IsInside(cursor)) {
-        std::int32_t& value = grid.values[cursor.row][cursor.column];
-        if (grid.given[cursor.row][cursor.column]) {
-            if (backtracking) {
-                if (IsTopLeft(cursor))
-                    return SolverStatus::Failed;
-                MoveBack(cursor);
-            } else {
-                MoveForward(cursor);
-            }
-        } else if (!valid || backtracking || value == 0) {
-            backtracking = false;
-            if (value < 9) {
-                ++value;
-            } else {
-                value = 0;
-                if (IsTopLeft(cursor))
-                    return SolverStatus::Failed;
-                MoveBack(cursor);
-                std::int32_t& previous = grid.values[cursor.row][cursor.column];
-                if (previous < 9 && !grid.given[cursor.row][cursor.column])
-                    ++previous;
-                else
-                    backtracking = true;
-            }
-        } else {
-            MoveForward(cursor);
-            if (!complete && IsInside(cursor)) {
-                std::int32_t& next = grid.values[cursor.row][cursor.column];
-                if (next < 9 && !grid.given[cursor.row][cursor.column])
-                    ++next;
-            }
-        }
-    }
-
-    complete = IsGridComplete(grid);
-
-    ++steps;
-    if (steps >= MAX_SOLVER_STEPS)
-        return SolverStatus::Failed;
-    return SolverStatus::Searching;
-}
-
-bool SolveGrid(CellGrid& grid, int& stepsTaken)
-{
-    PresetTopLeft(grid);
-    Solver solver(grid);
-    SolverStatus status = SolverStatus::Searching;
-    while (status == SolverStatus::Searching)
-        status = solver.Step();
-    stepsTaken = solver.steps;
-    return status == SolverStatus::Solved;
-}
-
 bool SolveGrid(CellGrid& grid)
 {
-    int stepsTaken = 0;
-    return SolveGrid(grid, stepsTaken);
+    Board board;
+    if (!BoardFromGivens(grid, board))
+        return false;
+    Board solution;
+    int budget = FIRST_BUDGET;
+    const Outcome outcome = SearchBounded(board, 0, budget, solution);
+    if (outcome == Outcome::None)
+        return false;
+    if (outcome == Outcome::OutOfBudget) {
+        Board witness;
+        if (CountBoardCompletions(board, 1, &witness) == 0)
+            return false;
+        SearchWithWitness(board, 0, witness, solution);
+    }
+    CopyBoardToGrid(solution, grid);
+    return true;
 }

@@ -1,43 +1,23 @@
-// solver.h: the step-wise backtracking search that completes a grid.
+// solver.h: completing a grid with the row-major smallest solution that keeps its givens.
 //
-// A depth-first search over the cells in row-major order that tries each free cell's digits
-// in ascending order, one small step per turn, re-checking the whole grid on every step. A
-// successful search therefore yields the row-major smallest solution that keeps the givens.
-// The number of steps is capped, so a search can report failure even where a solution exists.
+// A depth-first search that always branches on the first empty cell in row-major order and
+// tries its digits in ascending order, with singles propagated after every placement (see
+// search.h). Propagation only fills digits that every completion below a branch shares, so
+// the first completion this search reaches is the smallest one in row-major order.
+//
+// Branching in that fixed order is quick on real puzzles but can wander for a long time in
+// a part of the search that holds no completion at all, for example under a sparse grid whose
+// contradiction sits in its last rows. So the search is given a budget of placements; when a
+// branch runs out of it, the solution counter (which branches where the grid is tightest)
+// decides whether that branch holds any completion. If it does, the completion it returns
+// marks a digit that is known to work at every later cell, and only the smaller digits still
+// need a look. The answer is always the smallest completion; the search fails only when no
+// completion exists.
 #pragma once
 
 #include "grid.h"
 
-inline constexpr int MAX_SOLVER_STEPS = 100000;
-
-enum class SolverStatus { Searching, Solved, Failed };
-
-struct SolverCursor {
-    int row = 0;
-    int column = 0;
-};
-
-// The state of one search, working directly in grid.values; givens are never changed.
-struct Solver {
-    explicit Solver(CellGrid& searched) : grid(searched) {}
-
-    // One turn of the search loop.
-    SolverStatus Step();
-
-    CellGrid& grid;
-    SolverCursor cursor;
-    bool backtracking = false;
-    bool valid = false;    // IsGridValid at the start of the latest step
-    bool complete = false; // IsGridComplete at the end of the latest step
-    int steps = 0;
-};
-
-// An empty top-left cell starts the search at 1 (it stays an ordinary, non-given cell).
-void PresetTopLeft(CellGrid& grid);
-
-// Completes grid.values keeping every given. True on success, with the solution in values;
-// false when the search runs out of digits or reaches MAX_SOLVER_STEPS, with values left as
-// the search left them. Allocates nothing.
+// Completes grid.values keeping every given. True when the givens have a completion, with
+// the row-major smallest one in values; false when they have none, with values unchanged.
+// The values of cells that are not givens are ignored. Allocates nothing.
 bool SolveGrid(CellGrid& grid);
-// The same, also telling how many steps ran.
-bool SolveGrid(CellGrid& grid, int& stepsTaken);

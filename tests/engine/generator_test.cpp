@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "fake_dialog.h"
 #include "grid_text.h"
+#include "reference_search.h"
 #include "solver.h"
 
 namespace {
@@ -93,24 +94,68 @@ TEST(GeneratePuzzle, FirstRevealedCellFollowsTheSeedDigits)
     }
 }
 
-TEST(GeneratePuzzle, EverySeedTripleCompletesFarBelowTheCap)
+TEST(GeneratePuzzle, EverySeedTripleCompletesToThePlainSearchsSmallest)
 {
-    int most = 0;
+    // The hidden solution is the row-major smallest completion of the three seed digits, so a
+    // given second gives the same puzzle whatever search finds that completion.
     for (int d1 = 1; d1 <= 9; ++d1) {
         for (int d2 = 1; d2 <= 9; ++d2) {
             for (int d3 = 1; d3 <= 9; ++d3) {
-                CellGrid grid;
-                grid.values[0][0] = d1;
-                grid.values[4][4] = d2;
-                grid.values[8][8] = d3;
-                grid.given[0][0] = grid.given[4][4] = grid.given[8][8] = 1;
-                int steps = 0;
-                ASSERT_TRUE(SolveGrid(grid, steps)) << d1 << d2 << d3;
-                most = std::max(most, steps);
+                std::string seeds(EMPTY_GRID);
+                seeds[0] = static_cast<char>('0' + d1);
+                seeds[40] = static_cast<char>('0' + d2);
+                seeds[80] = static_cast<char>('0' + d3);
+                CellGrid grid = GridFromText(seeds);
+                ASSERT_TRUE(SolveGrid(grid)) << seeds;
+                EXPECT_EQ(GridText(grid), reference::SmallestCompletion(seeds)) << seeds;
             }
         }
     }
-    EXPECT_LT(most, MAX_SOLVER_STEPS / 10);
+}
+
+struct GoldenPuzzle {
+    std::int64_t second;
+    int count;
+    const char* shown;
+};
+
+// What New Puzzle showed for these seconds in release 1.0, before the search changed.
+constexpr GoldenPuzzle kReleasedPuzzles[] = {
+    {0, 9, "...4.................1......1.....9........1.................7...5.7........3...."},
+    {0, 18, ".2.4.......6.........1....6.1.....9........1.5...............7.845.7..31....3..4."},
+    {0, 27, ".2.4...8.456...1.37..1....6.1....89........1.5......6........7.845.72.31....3..4."},
+    {0, 36, ".2.4...8.456...1.37..1.34.621....897..7....1.5..2...6.6......7.845.72.31.7..31.4."},
+    {0, 45, ".2.4.6.8.4567..1.37.91.345621....897..7..8.1.5..2...6.6...94572845.72.31.7..31.4."},
+    {1766052000, 9, ".......................3.................82..6.8....4...............4.12........."},
+    {1766052000, 18, "....5.......7.....7....3...1.........4.9.82..6.8....4..........8....4.129.4......"},
+    {1766052000, 27, "....5.....5.7...2.7..1.3...1......9..4.9.82..6.8....4..........8..374.129.4..236."},
+    {1766052000, 36, "....5.....567...2378.123.561.3....9..4.9.82..698....4.......8..8..374.129.4..236."},
+    {1766052000, 45, "..2.5.....567...2378.123.56123.47.9..479.82..698....4..3....87.865374.129.4..236."},
+    {1766052001, 9, ".1.....89..................123..............................6.........3....8....."},
+    {1766052001, 18, ".12.5..89.......4..........123....9...........9.2.7.....4...6.8.......3....8....."},
+    {1766052001, 27, ".12.5..89.......4...91....612346..97..........9.2.7.....4...6.8..5.4..3....8..5.."},
+    {1766052001, 36, ".1235..89...7.9.4...91..3.612346..97.4........9.2.7..5..4.9.6.8..5.4..3...18.35.."},
+    {1766052001, 45, ".1235..89.5.7.9142.891..3.612346..97.4.9......9.2.7.15..4.9.678..5.4..31.618.35.."},
+    {1800000000, 9, "............7.......9..53...........4.....2.3.....3.........................6...."},
+    {1800000000, 18, "......7.....7.......9..53...2.......4..6..2.36....3.....5..........31.......62.3."},
+    {1800000000, 27, "......7..3.67....2789..53...2.......4..6.82.36....3.....5.7..61....31.......62.3."},
+    {1800000000, 36, "...34.7..3.67....2789..53...2..57...4..6.82.36....35.4..5.74.61..4.31...8...62.3."},
+    {1800000000, 45, "...34.7.93.678...2789..53...2..57...4..6.82136....35.4.35.74.619.4.318278...6243."},
+    {4102444800, 9, ".........3......2....12..............5..........2.6..................53.........."},
+    {4102444800, 18, ".........3......29...12.345..........5...1.7....236.......8..1.......53.........."},
+    {4102444800, 27, "........73...7..2967.12.34512.....9..5...1.7....236.....7.8..1.......53....9....."},
+    {4102444800, 36, "......6.734..78.2967812.345123....9..5...127...9236.....7.83.1....7..53....9....."},
+    {4102444800, 45, ".1.3..6.7345.7812967812.345123....9..5...127...9236....67.8391....7..532...91..6."},
+};
+
+TEST(GeneratePuzzle, SameSecondGivesTheSamePuzzleAsBefore)
+{
+    for (const GoldenPuzzle& golden : kReleasedPuzzles) {
+        FakeDialog dialog;
+        CellGrid grid;
+        ASSERT_TRUE(GeneratePuzzle(dialog, grid, FixedClock(golden.second), golden.count));
+        EXPECT_EQ(dialog.Shown(), golden.shown) << golden.second << ' ' << golden.count;
+    }
 }
 
 TEST(GeneratePuzzle, RefusesCountsItCannotReveal)

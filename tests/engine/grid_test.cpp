@@ -196,6 +196,24 @@ TEST(RuleChecks, ValueOutsideDigitsIsInvalid)
     EXPECT_FALSE(IsGridValid(grid));
     grid.values[4][4] = -1;
     EXPECT_FALSE(IsGridValid(grid));
+    grid.values[4][4] = 0x7FFFFFFF;
+    EXPECT_FALSE(IsGridValid(grid));
+}
+
+TEST(RuleChecks, ManyOutOfRangeValuesCannotAddUpToAValidTally)
+{
+    // Eight 10s in a row once added up to exactly one count of another digit and passed.
+    for (const int count : {1, 2, 8, 9}) {
+        CellGrid grid;
+        for (int column = 0; column < count; ++column)
+            grid.values[0][column] = 10;
+        EXPECT_FALSE(IsGridValid(grid)) << count << " tens";
+    }
+    CellGrid full = GridFromText(FIRST_SOLUTION);
+    for (auto& row : full.values)
+        for (auto& value : row)
+            value = 10;
+    EXPECT_FALSE(IsGridValid(full));
 }
 
 TEST(RuleChecks, EveryPairOfCellsSharingAUnitClashes)

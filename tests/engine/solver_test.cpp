@@ -1,4 +1,4 @@
-// solver_test.cpp: the search's results, its step counts, and what it leaves behind.
+// solver_test.cpp: the search's answers, checked against known solutions and a plain search.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +9,9 @@
 #include <string>
 
 #include "grid_text.h"
+#include "puzzle_file.h"
+#include "reference_search.h"
+#include "solution_count.h"
 #include "solver.h"
 
 namespace {
@@ -16,8 +19,7 @@ namespace {
 struct SolveCase {
     const char* name;
     std::string givens;
-    bool solved;
-    int steps; // 0: not checked here
+    std::string solution; // empty: no completion
 };
 
 void PrintTo(const SolveCase& test, std::ostream* out) { *out << test.name; }
@@ -29,14 +31,36 @@ std::string With(std::string grid, std::initializer_list<std::pair<int, char>> c
     return grid;
 }
 
-// The first k cells of FIRST_SOLUTION given, then two clashing 9s in the last row.
-std::string InvalidAfterPrefix(int k)
+// Row 0 of FIRST_SOLUTION leaves 1 only (2,2) in box 0 once 1s stand in rows 0 and 1 and
+// columns 0 and 1 elsewhere; a given 2 there leaves 1 nowhere to go, with no clash.
+std::string DigitWithNoPlaceInABox()
 {
-    std::string grid(EMPTY_GRID);
-    for (int cell = 0; cell < k; ++cell)
-        grid[static_cast<std::size_t>(cell)] = FIRST_SOLUTION[static_cast<std::size_t>(cell)];
-    grid[79] = '9';
-    grid[80] = '9';
+    return With(std::string(EMPTY_GRID), {{4, '1'}, {16, '1'}, {36, '1'}, {64, '1'}, {20, '2'}});
+}
+
+// Row 0 holds 1..8, so (0,0) can only be 9, but column 0 already has a 9 lower down.
+std::string CellWithNoCandidate()
+{
+    return With(std::string(EMPTY_GRID),
+                {{1, '1'}, {2, '2'}, {3, '3'}, {4, '4'}, {5, '5'}, {6, '6'}, {7, '7'}, {8, '8'}, {72, '9'}});
+}
+
+// A puzzle with one solution and an extra given that differs from it without clashing: the
+// givens have no completion, and nothing shows it until the search has gone deep.
+std::string WrongGivenLate(const std::string& puzzle, const std::string& solution)
+{
+    std::string grid = puzzle;
+    for (int cell = 80; cell >= 0; --cell) {
+        const auto at = static_cast<std::size_t>(cell);
+        if (grid[at] != '.')
+            continue;
+        for (char digit = '1'; digit <= '9'; ++digit) {
+            if (digit != solution[at] && reference::Allowed(grid, cell, digit)) {
+                grid[at] = digit;
+                return grid;
+            }
+        }
+    }
     return grid;
 }
 
@@ -44,152 +68,128 @@ constexpr const char* kFiveMillionStepPuzzle =
     "....8......2...6.......1..3..7.6.....3.9...5..18.45...8...24........9.6..743....1";
 constexpr const char* kQuarterMillionStepPuzzle =
     "....4...9.4....1.....15...6....6597.458..7.........2.4.....85..9.....8628..29.4..";
+constexpr const char* kSimplePuzzle =
+    "....45..9........5......3......1....2.89...........52.14..3.9.77..15.84.3....9.51";
+constexpr const char* kSimpleSolution =
+    "832745619691823475574691382463512798258967134917384526145238967729156843386479251";
 
 class SolverCases : public testing::TestWithParam<SolveCase> {};
 
-TEST_P(SolverCases, ResultAndSteps)
+TEST_P(SolverCases, FindsTheSmallestCompletionOrNone)
 {
     CellGrid grid = GridFromText(GetParam().givens);
     const CellGrid before = grid;
-    int steps = -1;
-    EXPECT_EQ(SolveGrid(grid, steps), GetParam().solved);
-    if (GetParam().steps != 0) {
-        EXPECT_EQ(steps, GetParam().steps);
+    const bool solved = SolveGrid(grid);
+    EXPECT_EQ(solved, !GetParam().solution.empty());
+    if (solved) {
+        EXPECT_EQ(GridText(grid), GetParam().solution);
+    } else {
+        EXPECT_EQ(GridText(grid), GridText(before)) << "a failed search leaves the values alone";
     }
-    EXPECT_LE(steps, MAX_SOLVER_STEPS);
-    // Givens are never touched, whatever the outcome.
-    for (int row = 0; row < GRID_SIZE; ++row) {
-        for (int column = 0; column < GRID_SIZE; ++column) {
+    for (int row = 0; row < GRID_SIZE; ++row)
+        for (int column = 0; column < GRID_SIZE; ++column)
             EXPECT_EQ(grid.given[row][column], before.given[row][column]);
-            if (before.given[row][column]) {
-                EXPECT_EQ(grid.values[row][column], before.values[row][column]);
-            }
-        }
-    }
-    if (GetParam().solved) {
-        EXPECT_TRUE(IsGridValid(grid));
-        EXPECT_TRUE(IsGridComplete(grid));
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Grids, SolverCases,
-    testing::Values(SolveCase{"TwoFivesEmptyTopLeft", With(std::string(EMPTY_GRID), {{3, '5'}, {5, '5'}}),
-                              false, 8},
-                    SolveCase{"TwoFivesGivenTopLeft",
-                              With(std::string(EMPTY_GRID), {{0, '1'}, {3, '5'}, {5, '5'}}), false, 11},
-                    SolveCase{"InvalidFirstEmptyAt1", InvalidAfterPrefix(1), false, 2 * 1 + 9},
-                    SolveCase{"InvalidFirstEmptyAt5", InvalidAfterPrefix(5), false, 2 * 5 + 9},
-                    SolveCase{"InvalidFirstEmptyAt9", InvalidAfterPrefix(9), false, 2 * 9 + 9},
-                    SolveCase{"InvalidFirstEmptyAt40", InvalidAfterPrefix(40), false, 2 * 40 + 9},
-                    SolveCase{"FullyGivenValid", std::string(FIRST_SOLUTION), true, 81},
-                    SolveCase{"FullyGivenRepeat", With(std::string(FIRST_SOLUTION), {{80, '1'}}), false,
-                              MAX_SOLVER_STEPS},
-                    SolveCase{"FiveMillionStepPuzzle", kFiveMillionStepPuzzle, false, MAX_SOLVER_STEPS},
-                    SolveCase{"QuarterMillionStepPuzzle", kQuarterMillionStepPuzzle, false, MAX_SOLVER_STEPS},
-                    SolveCase{"OneCellMissing", With(std::string(FIRST_SOLUTION), {{40, '.'}}), true, 0}),
+    testing::Values(
+        SolveCase{"EmptyGrid", std::string(EMPTY_GRID), std::string(FIRST_SOLUTION)},
+        SolveCase{"TwoFivesEmptyTopLeft", With(std::string(EMPTY_GRID), {{3, '5'}, {5, '5'}}), ""},
+        SolveCase{"TwoFivesGivenTopLeft", With(std::string(EMPTY_GRID), {{0, '1'}, {3, '5'}, {5, '5'}}), ""},
+        SolveCase{"FullyGivenValid", std::string(FIRST_SOLUTION), std::string(FIRST_SOLUTION)},
+        SolveCase{"FullyGivenRepeat", With(std::string(FIRST_SOLUTION), {{80, '1'}}), ""},
+        SolveCase{"OneCellMissing", With(std::string(FIRST_SOLUTION), {{40, '.'}}),
+                  std::string(FIRST_SOLUTION)},
+        // The two puzzles that a search capped at 100000 steps gave up on.
+        SolveCase{"FiveMillionStepPuzzle", kFiveMillionStepPuzzle,
+                  "349286175182537649765491283957863412436912758218745396891624537523179864674358921"},
+        SolveCase{"QuarterMillionStepPuzzle", kQuarterMillionStepPuzzle,
+                  "512346789346789125789152346123465978458927613697813254234678591971534862865291437"},
+        SolveCase{"DigitWithNoPlaceInABox", DigitWithNoPlaceInABox(), ""},
+        SolveCase{"CellWithNoCandidate", CellWithNoCandidate(), ""},
+        SolveCase{"WrongGivenInTheLastRows", WrongGivenLate(kSimplePuzzle, kSimpleSolution), ""},
+        SolveCase{"WrongGivenFiveMillionStepPuzzle",
+                  WrongGivenLate(
+                      kFiveMillionStepPuzzle,
+                      "349286175182537649765491283957863412436912758218745396891624537523179864674358921"),
+                  ""}),
     [](const auto& test) { return test.param.name; });
 
-TEST(SolveGrid, EmptyGridGivesRowMajorFirstSolution)
+TEST(SolveGrid, OnlyGivensCount)
 {
-    CellGrid grid;
-    int steps = 0;
-    ASSERT_TRUE(SolveGrid(grid, steps));
-    EXPECT_EQ(GridText(grid), FIRST_SOLUTION);
-    EXPECT_GT(steps, 81);
-    EXPECT_LT(steps, 10000);
-}
-
-TEST(SolveGrid, FullyGivenValidGridIsUnchanged)
-{
-    CellGrid grid = GridFromText(FIRST_SOLUTION);
-    ASSERT_TRUE(SolveGrid(grid));
-    EXPECT_EQ(GridText(grid), FIRST_SOLUTION);
-}
-
-TEST(SolverStep, EmptyGridStartsAsWorkedThrough)
-{
-    // Row 0 after each of the first ten steps on an empty grid.
-    const std::array<const char*, 10> rowZero = {"110000000", "120000000", "121000000", "122000000",
-                                                 "123000000", "123100000", "123200000", "123300000",
-                                                 "123400000", "123410000"};
-    CellGrid grid;
-    PresetTopLeft(grid);
-    EXPECT_EQ(grid.values[0][0], 1);
-    EXPECT_EQ(grid.given[0][0], 0);
-    Solver solver(grid);
-    for (std::size_t step = 0; step < rowZero.size(); ++step) {
-        ASSERT_EQ(solver.Step(), SolverStatus::Searching);
-        std::string row;
-        for (int column = 0; column < GRID_SIZE; ++column)
-            row += static_cast<char>('0' + grid.values[0][column]);
-        EXPECT_EQ(row, rowZero[step]) << "after step " << step + 1;
-        for (int other = 1; other < GRID_SIZE; ++other)
-            for (int column = 0; column < GRID_SIZE; ++column)
-                ASSERT_EQ(grid.values[other][column], 0);
+    // Values in cells that are not givens, a preset 1 at the top left among them, change
+    // nothing; out-of-range givens leave no completion.
+    for (const std::int32_t junk : {1, 5, 9, 0, -3, 12}) {
+        CellGrid grid = GridFromText(kFiveMillionStepPuzzle);
+        for (auto& row : grid.values)
+            for (auto& value : row)
+                if (value == 0)
+                    value = junk;
+        CellGrid topLeftOnly = GridFromText(kFiveMillionStepPuzzle);
+        topLeftOnly.values[0][0] = junk;
+        ASSERT_TRUE(SolveGrid(grid)) << junk;
+        ASSERT_TRUE(SolveGrid(topLeftOnly)) << junk;
+        EXPECT_EQ(GridText(grid), GridText(topLeftOnly));
+        EXPECT_EQ(topLeftOnly.given[0][0], 0);
     }
-    EXPECT_EQ(solver.steps, 10);
-}
-
-TEST(SolverStep, FullyGivenGridSucceedsAtTopOfTurn82)
-{
-    CellGrid grid = GridFromText(FIRST_SOLUTION);
-    Solver solver(grid);
-    for (int turn = 1; turn <= 81; ++turn)
-        ASSERT_EQ(solver.Step(), SolverStatus::Searching) << turn;
-    EXPECT_EQ(solver.cursor.row, 9);
-    EXPECT_EQ(solver.Step(), SolverStatus::Solved);
-    EXPECT_EQ(solver.steps, 81);
-}
-
-TEST(SolveGrid, PresetTopLeftSavesOneStep)
-{
-    // Without the preset, the first step would only turn the empty top-left cell to 1.
-    const std::string puzzle =
-        With(std::string(FIRST_SOLUTION), {{0, '.'}, {1, '.'}, {10, '.'}, {30, '.'}, {77, '.'}});
-    CellGrid preset = GridFromText(puzzle);
-    int presetSteps = 0;
-    ASSERT_TRUE(SolveGrid(preset, presetSteps));
-
-    CellGrid plain = GridFromText(puzzle);
-    Solver solver(plain);
-    SolverStatus status = SolverStatus::Searching;
-    while (status == SolverStatus::Searching)
-        status = solver.Step();
-    ASSERT_EQ(status, SolverStatus::Solved);
-    EXPECT_EQ(solver.steps, presetSteps + 1);
-    EXPECT_EQ(GridText(preset), GridText(plain));
-    EXPECT_EQ(preset.given[0][0], 0);
-}
-
-TEST(SolveGrid, FailureLeavesTheSearchState)
-{
-    // The preset top-left cell counts up to 9 and is reset to 0 as the search backs out.
-    CellGrid grid = GridFromText(With(std::string(EMPTY_GRID), {{3, '5'}, {5, '5'}}));
-    ASSERT_FALSE(SolveGrid(grid));
-    EXPECT_EQ(GridText(grid), With(std::string(EMPTY_GRID), {{3, '5'}, {5, '5'}}));
-}
-
-// A plain recursive search for the row-major smallest completion, to compare against.
-bool SmallestCompletion(CellGrid& grid, int cell)
-{
-    if (cell == CELL_COUNT)
-        return true;
-    const int row = cell / GRID_SIZE;
-    const int column = cell % GRID_SIZE;
-    if (grid.given[row][column])
-        return SmallestCompletion(grid, cell + 1);
-    for (int digit = 1; digit <= 9; ++digit) {
-        grid.values[row][column] = digit;
-        if (IsGridValid(grid) && SmallestCompletion(grid, cell + 1))
-            return true;
+    for (const std::int32_t outside : {0, 10, -1}) {
+        CellGrid grid;
+        grid.values[4][4] = outside;
+        grid.given[4][4] = 1;
+        EXPECT_FALSE(SolveGrid(grid)) << outside;
     }
-    grid.values[row][column] = 0;
-    return false;
 }
 
-// A solution grid made from FIRST_SOLUTION by relabelling digits and shuffling rows within
-// bands and bands themselves.
+TEST(SolveGrid, SolvesEveryStoredGradedPuzzle)
+{
+    const std::vector<StoredPuzzle> puzzles = GradedPuzzles();
+    ASSERT_EQ(puzzles.size(), 400u) << "tests/data/graded_puzzles.txt could not be read";
+    for (const StoredPuzzle& stored : puzzles) {
+        CellGrid grid = GridFromText(stored.puzzle);
+        ASSERT_TRUE(SolveGrid(grid)) << stored.grade << ' ' << stored.puzzle;
+        EXPECT_EQ(GridText(grid), stored.solution) << stored.puzzle;
+    }
+}
+
+TEST(SolveGrid, StoredPuzzlesWithAWrongGivenHaveNoCompletion)
+{
+    // Each puzzle has one solution, so a non-clashing digit that differs from it leaves none.
+    // (The plain search would need minutes to confirm these; the random grids below compare
+    // failures with it instead.)
+    for (const StoredPuzzle& stored : GradedPuzzles()) {
+        const std::string wrong = WrongGivenLate(stored.puzzle, stored.solution);
+        ASSERT_NE(wrong, stored.puzzle);
+        CellGrid grid = GridFromText(wrong);
+        EXPECT_FALSE(SolveGrid(grid)) << wrong;
+    }
+}
+
+TEST(SolveGrid, HardSparseGridsAgreeWithTheCounter)
+{
+    // The plain search cannot settle these in reasonable time; the counter branches
+    // differently, so the two must still agree on whether a completion exists.
+    const std::vector<std::string> grids = SparseHardGrids();
+    ASSERT_GT(grids.size(), 50u);
+    for (const std::string& text : grids) {
+        CellGrid grid = GridFromText(text);
+        const int completions = CountCompletions(grid, 1);
+        const bool solved = SolveGrid(grid);
+        EXPECT_EQ(solved, completions == 1) << text;
+        if (solved) {
+            EXPECT_TRUE(IsGridValid(grid) && IsGridComplete(grid)) << text;
+            const std::string solution = GridText(grid);
+            for (std::size_t cell = 0; cell < text.size(); ++cell) {
+                if (text[cell] != '.') {
+                    EXPECT_EQ(solution[cell], text[cell]) << text;
+                }
+            }
+        }
+    }
+}
+
+// A solution grid made from FIRST_SOLUTION by relabelling digits, shuffling rows within
+// bands and the bands themselves, and transposing at random.
 std::string ShuffledSolution(std::mt19937& random)
 {
     std::array<int, 9> digits;
@@ -208,32 +208,59 @@ std::string ShuffledSolution(std::mt19937& random)
                     digits[static_cast<std::size_t>(
                         FIRST_SOLUTION[static_cast<std::size_t>((band * 3 + row) * 9 + column)] - '1')]);
     }
+    if (random() % 2 == 0) {
+        std::string transposed = grid;
+        for (int cell = 0; cell < CELL_COUNT; ++cell)
+            transposed[static_cast<std::size_t>(cell)] =
+                grid[static_cast<std::size_t>(cell % 9 * 9 + cell / 9)];
+        return transposed;
+    }
     return grid;
 }
 
-TEST(SolveGrid, AgreesWithPlainSearchOnManyPuzzles)
+// keep of the grid's cells, chosen at random; the rest emptied.
+std::string KeepCells(std::string grid, int keep, std::mt19937& random)
 {
+    std::array<int, CELL_COUNT> order;
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), random);
+    for (std::size_t i = static_cast<std::size_t>(keep); i < order.size(); ++i)
+        grid[static_cast<std::size_t>(order[i])] = '.';
+    return grid;
+}
+
+TEST(SolveGrid, AgreesWithPlainSearchOnRandomGrids)
+{
+    // Sparse grids taken from a solution have many completions; the same with a few random
+    // digits added often have none. Both answers must match the plain search exactly.
     const unsigned seed = testing::UnitTest::GetInstance()->random_seed() + 20261218u;
     std::mt19937 random(seed);
-    int solvedCount = 0;
-    for (int round = 0; round < 60; ++round) {
-        std::string puzzle = ShuffledSolution(random);
-        const int keep = 30 + static_cast<int>(random() % 30);
-        std::array<int, CELL_COUNT> order;
-        std::iota(order.begin(), order.end(), 0);
-        std::shuffle(order.begin(), order.end(), random);
-        for (std::size_t i = static_cast<std::size_t>(keep); i < order.size(); ++i)
-            puzzle[static_cast<std::size_t>(order[i])] = '.';
-
+    int solvable = 0;
+    int unsolvable = 0;
+    for (int round = 0; round < 400; ++round) {
+        const bool addDigits = round % 2 == 1;
+        // With digits added, enough givens that the plain search settles a dead end quickly.
+        const int keep =
+            addDigits ? 30 + static_cast<int>(random() % 20) : 8 + static_cast<int>(random() % 40);
+        std::string puzzle = KeepCells(ShuffledSolution(random), keep, random);
+        if (addDigits) {
+            for (int extra = 0; extra < 3; ++extra) {
+                const auto cell = static_cast<std::size_t>(random() % CELL_COUNT);
+                if (puzzle[cell] == '.')
+                    puzzle[cell] = static_cast<char>('1' + random() % 9);
+            }
+        }
+        const std::string expected = reference::SmallestCompletion(puzzle);
         CellGrid grid = GridFromText(puzzle);
-        CellGrid reference = grid;
-        if (!SolveGrid(grid))
-            continue;
-        ++solvedCount;
-        ASSERT_TRUE(SmallestCompletion(reference, 0));
-        EXPECT_EQ(GridText(grid), GridText(reference)) << "puzzle " << puzzle << " seed " << seed;
+        const bool solved = SolveGrid(grid);
+        ASSERT_EQ(solved, !expected.empty()) << "puzzle " << puzzle << " seed " << seed;
+        if (solved) {
+            EXPECT_EQ(GridText(grid), expected) << "puzzle " << puzzle << " seed " << seed;
+        }
+        ++(solved ? solvable : unsolvable);
     }
-    EXPECT_GT(solvedCount, 30) << "seed " << seed;
+    EXPECT_GT(solvable, 100) << "seed " << seed;
+    EXPECT_GT(unsolvable, 30) << "seed " << seed;
 }
 
 TEST(SolveGrid, SeveralSolutionsGiveRowMajorSmallest)

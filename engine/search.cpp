@@ -1,0 +1,302 @@
+// search.cpp: placing digits on the candidate board and propagating singles.
+#include "search.h"
+
+#include <bit>
+
+namespace {
+
+constexpr int PEER_COUNT = 20;
+constexpr int UNIT_COUNT = 27;
+
+struct Tables {
+    std::uint8_t peers[CELL_COUNT][PEER_COUNT] = {};
+    std::uint8_t units[UNIT_COUNT][GRID_SIZE] = {}; // rows, then columns, then boxes
+    // segments[0][row][stack]: the row's three cells in box column stack; [1]: columns alike.
+    std::uint8_t segments[2][GRID_SIZE][3][3] = {};
+};
+
+constexpr Tables MakeTables()
+{
+    Tables tables;
+    for (int i = 0; i < GRID_SIZE; ++i) {
+        for (int j = 0; j < GRID_SIZE; ++j) {
+            tables.units[i][j] = static_cast<std::uint8_t>(GRID_SIZE * i + j);
+            tables.units[GRID_SIZE + i][j] = static_cast<std::uint8_t>(GRID_SIZE * j + i);
+            const int row = i / 3 * 3 + j / 3;
+            const int column = i % 3 * 3 + j % 3;
+            tables.units[2 * GRID_SIZE + i][j] = static_cast<std::uint8_t>(GRID_SIZE * row + column);
+        }
+    }
+    for (int line = 0; line < GRID_SIZE; ++line) {
+        for (int stack = 0; stack < 3; ++stack) {
+            for (int k = 0; k < 3; ++k) {
+                tables.segments[0][line][stack][k] =
+                    static_cast<std::uint8_t>(GRID_SIZE * line + 3 * stack + k);
+                tables.segments[1][line][stack][k] =
+                    static_cast<std::uint8_t>(GRID_SIZE * (3 * stack + k) + line);
+            }
+        }
+    }
+    for (int cell = 0; cell < CELL_COUNT; ++cell) {
+        const int row = cell / GRID_SIZE;
+        const int column = cell % GRID_SIZE;
+        int count = 0;
+        for (int other = 0; other < CELL_COUNT; ++other) {
+            const int otherRow = other / GRID_SIZE;
+            const int otherColumn = other % GRID_SIZE;
+            const bool sameBox = row / 3 == otherRow / 3 && column / 3 == otherColumn / 3;
+            if (other != cell && (row == otherRow || column == otherColumn || sameBox))
+                tables.peers[cell][count++] = static_cast<std::uint8_t>(other);
+        }
+    }
+    return tables;
+}
+
+constexpr Tables kTables = MakeTables();
+
+int LowestDigit(DigitMask mask) { return std::countr_zero(static_cast<unsigned>(mask)) + 1; }
+
+// Cells that have come down to one candidate and still wait to be filled. A cell comes
+// down to one candidate at most once, so 81 places are enough.
+struct SingleQueue {
+    std::uint8_t cells[CELL_COUNT];
+    int count = 0;
+};
+
+// Fills the cell and strikes the digit from its peers, queueing peers that are left with one
+// candidate. False when the digit is not allowed there or a peer is left with none.
+bool Assign(Board& board, int cell, int digit, SingleQueue& singles)
+{
+    const DigitMask bit = DigitBit(digit);
+    if ((board.candidates[cell] & bit) == 0)
+        return false;
+    board.value[cell] = static_cast<std::uint8_t>(digit);
+    board.candidates[cell] = 0;
+    ++board.filled;
+    for (const std::uint8_t peer : kTables.peers[cell]) {
+        const DigitMask before = board.candidates[peer];
+        if ((before & bit) == 0)
+            continue;
+        const DigitMask after = static_cast<DigitMask>(before & ~bit);
+        board.candidates[peer] = after;
+        if (after == 0)
+            return false;
+        if ((after & (after - 1)) == 0)
+            singles.cells[singles.count++] = peer;
+    }
+    return true;
+}
+
+bool FillNakedSingles(Board& board, SingleQueue& singles)
+{
+    while (singles.count > 0) {
+        const int cell = singles.cells[--singles.count];
+        if (board.value[cell] == 0 && !Assign(board, cell, LowestDigit(board.candidates[cell]), singles))
+            return false;
+    }
+    return true;
+}
+
+// One pass over the 27 units placing every hidden single. False on a dead end; placed tells
+// whether anything was filled.
+bool FillHiddenSingles(Board& board, SingleQueue& singles, bool& placed)
+{
+    for (const auto& unit : kTables.units) {
+        DigitMask once = 0;
+        DigitMask twice = 0;
+        DigitMask present = 0;
+        for (const std::uint8_t cell : unit) {
+            const DigitMask mask = board.candidates[cell];
+            twice |= once & mask;
+            once |= mask;
+            if (board.value[cell] != 0)
+                present |= DigitBit(board.value[cell]);
+        }
+        if ((once | present) != ALL_DIGITS)
+            return false; // a digit with no place left in this unit
+        DigitMask hidden = once & static_cast<DigitMask>(~twice);
+        while (hidden != 0) {
+            const DigitMask bit = hidden & static_cast<DigitMask>(-hidden);
+            hidden &= static_cast<DigitMask>(hidden - 1);
+            int home = -1;
+            for (const std::uint8_t cell : unit)
+                if (board.candidates[cell] & bit)
+                    home = cell;
+            // Gone when another hidden single of this unit took its only cell.
+            if (home < 0 || !Assign(board, home, LowestDigit(bit), singles))
+                return false;
+            placed = true;
+        }
+    }
+    return true;
+}
+
+// Strikes digits from cells of the segment-sized pieces of a line. A segment is three cells
+// of one row (or column) inside one box. False when a cell is left with no candidate.
+bool Strike(Board& board, SingleQueue& singles, const std::uint8_t (&cells)[3], DigitMask digits,
+            bool& changed)
+{
+    for (const std::uint8_t cell : cells) {
+        const DigitMask before = board.candidates[cell];
+        if ((before & digits) == 0)
+            continue;
+        const DigitMask after = static_cast<DigitMask>(before & ~digits);
+        board.candidates[cell] = after;
+        changed = true;
+        if (after == 0)
+            return false;
+        if ((after & (after - 1)) == 0)
+            singles.cells[singles.count++] = cell;
+    }
+    return true;
+}
+
+// Locked candidates: a digit that a box allows only within one row (or column) cannot go
+// elsewhere in that row, and a digit that a row allows only within one box cannot go
+// elsewhere in that box. Both follow from the rules, so no completion is lost.
+bool StrikeLockedCandidates(Board& board, SingleQueue& singles, bool& changed)
+{
+    for (const auto& segments : kTables.segments) { // rows, then columns
+        // mask[line][stack]: the digits the line's three cells inside box stack allow.
+        DigitMask mask[GRID_SIZE][3];
+        for (int line = 0; line < GRID_SIZE; ++line)
+            for (int stack = 0; stack < 3; ++stack) {
+                const auto& cells = segments[line][stack];
+                mask[line][stack] =
+                    board.candidates[cells[0]] | board.candidates[cells[1]] | board.candidates[cells[2]];
+            }
+        for (int line = 0; line < GRID_SIZE; ++line) {
+            const int band = line / 3 * 3;
+            for (int stack = 0; stack < 3; ++stack) {
+                const int other1 = (stack + 1) % 3;
+                const int other2 = (stack + 2) % 3;
+                const int line1 = band + (line - band + 1) % 3;
+                const int line2 = band + (line - band + 2) % 3;
+                const DigitMask here = mask[line][stack];
+                const DigitMask pointing =
+                    here & static_cast<DigitMask>(~(mask[line1][stack] | mask[line2][stack]));
+                const DigitMask claiming =
+                    here & static_cast<DigitMask>(~(mask[line][other1] | mask[line][other2]));
+                if (pointing != 0 && (!Strike(board, singles, segments[line][other1], pointing, changed) ||
+                                      !Strike(board, singles, segments[line][other2], pointing, changed)))
+                    return false;
+                if (claiming != 0 && (!Strike(board, singles, segments[line1][stack], claiming, changed) ||
+                                      !Strike(board, singles, segments[line2][stack], claiming, changed)))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool Propagate(Board& board, SingleQueue& singles)
+{
+    for (;;) {
+        if (!FillNakedSingles(board, singles))
+            return false;
+        if (board.filled == CELL_COUNT)
+            return true;
+        bool placed = false;
+        if (!FillHiddenSingles(board, singles, placed))
+            return false;
+        if (placed)
+            continue;
+        bool struck = false;
+        if (!StrikeLockedCandidates(board, singles, struck))
+            return false;
+        if (!struck)
+            return true;
+    }
+}
+
+} // namespace
+
+bool PlaceAndPropagate(Board& board, int cell, int digit)
+{
+    SingleQueue singles;
+    return Assign(board, cell, digit, singles) && Propagate(board, singles);
+}
+
+bool BoardFromGivens(const CellGrid& grid, Board& board)
+{
+    board = Board();
+    SingleQueue singles;
+    for (int cell = 0; cell < CELL_COUNT; ++cell) {
+        const int row = cell / GRID_SIZE;
+        const int column = cell % GRID_SIZE;
+        if (!grid.given[row][column])
+            continue;
+        // Assign refuses a digit already struck by a clashing given.
+        const std::int32_t value = grid.values[row][column];
+        if (value < 1 || value > 9 || !Assign(board, cell, value, singles))
+            return false;
+    }
+    return Propagate(board, singles);
+}
+
+int FirstEmptyCell(const Board& board, int from)
+{
+    while (from < CELL_COUNT && board.value[from] != 0)
+        ++from;
+    return from;
+}
+
+Split ChooseSplit(const Board& board)
+{
+    Split split;
+    int bestCell = CELL_COUNT;
+    int fewest = GRID_SIZE + 1;
+    for (int cell = 0; cell < CELL_COUNT; ++cell) {
+        if (board.value[cell] != 0)
+            continue;
+        const int count = std::popcount(static_cast<unsigned>(board.candidates[cell]));
+        if (count < fewest) {
+            fewest = count;
+            bestCell = cell;
+        }
+    }
+    if (bestCell == CELL_COUNT)
+        return split;
+    // A digit with fewer places in some unit than the tightest cell has candidates splits
+    // the search more narrowly; it often holds the reason a sparse grid has no completion.
+    int bestUnit = -1;
+    int bestDigit = 0;
+    {
+        for (int unit = 0; unit < UNIT_COUNT; ++unit) {
+            int places[GRID_SIZE] = {};
+            for (const std::uint8_t cell : kTables.units[unit])
+                for (DigitMask mask = board.candidates[cell]; mask != 0;
+                     mask &= static_cast<DigitMask>(mask - 1))
+                    ++places[LowestDigit(mask) - 1];
+            for (int digit = 1; digit <= GRID_SIZE; ++digit) {
+                const int count = places[digit - 1];
+                if (count > 0 && count <= fewest) {
+                    fewest = count;
+                    bestUnit = unit;
+                    bestDigit = digit;
+                }
+            }
+        }
+    }
+    if (bestUnit < 0) {
+        for (DigitMask mask = board.candidates[bestCell]; mask != 0;
+             mask &= static_cast<DigitMask>(mask - 1)) {
+            split.cells[split.count] = static_cast<std::uint8_t>(bestCell);
+            split.digits[split.count++] = static_cast<std::uint8_t>(LowestDigit(mask));
+        }
+        return split;
+    }
+    for (const std::uint8_t cell : kTables.units[bestUnit]) {
+        if (board.candidates[cell] & DigitBit(bestDigit)) {
+            split.cells[split.count] = cell;
+            split.digits[split.count++] = static_cast<std::uint8_t>(bestDigit);
+        }
+    }
+    return split;
+}
+
+void CopyBoardToGrid(const Board& board, CellGrid& grid)
+{
+    for (int cell = 0; cell < CELL_COUNT; ++cell)
+        grid.values[cell / GRID_SIZE][cell % GRID_SIZE] = board.value[cell];
+}

@@ -1,0 +1,88 @@
+// reference_search.h: plain recursive searches that the engine's fast ones are checked against.
+//
+// They share no code with the engine: one cell at a time in row-major order, each digit
+// checked against its row, column and box, no propagation. Slow on hard puzzles, so tests use
+// them on grids that a plain search settles quickly.
+#pragma once
+
+#include <string>
+
+namespace reference {
+
+// grid: 81 characters, '1'..'9' or '.'.
+inline bool Allowed(const std::string& grid, int cell, char digit)
+{
+    const int row = cell / 9;
+    const int column = cell % 9;
+    for (int i = 0; i < 9; ++i) {
+        const int boxCell = (row / 3 * 3 + i / 3) * 9 + column / 3 * 3 + i % 3;
+        if ((row * 9 + i != cell && grid[static_cast<std::size_t>(row * 9 + i)] == digit) ||
+            (i * 9 + column != cell && grid[static_cast<std::size_t>(i * 9 + column)] == digit) ||
+            (boxCell != cell && grid[static_cast<std::size_t>(boxCell)] == digit))
+            return false;
+    }
+    return true;
+}
+
+inline bool GivensAgree(const std::string& grid)
+{
+    for (int cell = 0; cell < 81; ++cell)
+        if (grid[static_cast<std::size_t>(cell)] != '.' &&
+            !Allowed(grid, cell, grid[static_cast<std::size_t>(cell)]))
+            return false;
+    return true;
+}
+
+inline bool Smallest(std::string& grid, int cell)
+{
+    while (cell < 81 && grid[static_cast<std::size_t>(cell)] != '.')
+        ++cell;
+    if (cell == 81)
+        return true;
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (Allowed(grid, cell, digit)) {
+            grid[static_cast<std::size_t>(cell)] = digit;
+            if (Smallest(grid, cell + 1))
+                return true;
+        }
+    }
+    grid[static_cast<std::size_t>(cell)] = '.';
+    return false;
+}
+
+// The row-major smallest completion of puzzle, or "" when it has none.
+inline std::string SmallestCompletion(std::string puzzle)
+{
+    if (!GivensAgree(puzzle) || !Smallest(puzzle, 0))
+        return {};
+    return puzzle;
+}
+
+inline void Count(std::string& grid, int cell, int limit, int& found)
+{
+    while (cell < 81 && grid[static_cast<std::size_t>(cell)] != '.')
+        ++cell;
+    if (cell == 81) {
+        ++found;
+        return;
+    }
+    for (char digit = '1'; digit <= '9' && found < limit; ++digit) {
+        if (Allowed(grid, cell, digit)) {
+            grid[static_cast<std::size_t>(cell)] = digit;
+            Count(grid, cell + 1, limit, found);
+        }
+    }
+    grid[static_cast<std::size_t>(cell)] = '.';
+}
+
+// How many completions puzzle has, counting no further than limit.
+inline int CountCompletions(std::string puzzle, int limit)
+{
+    if (!GivensAgree(puzzle))
+        return 0;
+    int found = 0;
+    Count(puzzle, 0, limit, found);
+    return found;
+}
+
+} // namespace reference
