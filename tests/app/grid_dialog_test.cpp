@@ -13,6 +13,7 @@
 #include "commands.h"
 #include "controls.h"
 #include "grid_text.h"
+#include "puzzle_file.h"
 #include "settings.h"
 #include "window_fixture.h"
 
@@ -172,6 +173,29 @@ TEST_F(WindowTest, TypedPuzzleSolvesThroughTheButton)
     EXPECT_EQ(Status().toStdString(), SOLVED_MESSAGE);
 }
 
+TEST_F(WindowTest, HardPuzzlesSolveAndHintThroughTheButtons)
+{
+    // The hardest stored puzzle of each grade: SOLVE shows its one solution, and every HINT
+    // on the typed puzzle reveals a digit of it.
+    const std::vector<StoredPuzzle> puzzles = GradedPuzzles();
+    for (std::size_t i = 0; i < puzzles.size(); i += 100) {
+        TypeGrid(puzzles[i].puzzle);
+        QTest::mouseClick(Button(CTL_HINT), Qt::LeftButton);
+        const std::string hinted = Shown();
+        int revealed = 0;
+        for (std::size_t cell = 0; cell < hinted.size(); ++cell) {
+            if (hinted[cell] != puzzles[i].puzzle[cell]) {
+                ++revealed;
+                EXPECT_EQ(hinted[cell], puzzles[i].solution[cell]) << puzzles[i].puzzle;
+            }
+        }
+        EXPECT_EQ(revealed, 1) << puzzles[i].puzzle;
+        QTest::mouseClick(Button(CTL_SOLVE), Qt::LeftButton);
+        EXPECT_EQ(Shown(), puzzles[i].solution);
+        EXPECT_EQ(Status().toStdString(), SOLVED_MESSAGE);
+    }
+}
+
 TEST_F(WindowTest, HintAndResetThroughTheButtons)
 {
     QTest::mouseClick(Button(CTL_HINT), Qt::LeftButton);
@@ -202,19 +226,16 @@ TEST_F(WindowTest, NewPuzzleItemsRevealTheirCount)
         EXPECT_TRUE(
             window->MenuAction(command)->text().startsWith(QString::number(count) + QLatin1Char(' ')));
 
-        // SOLVE afterwards keeps every revealed value, or says the search gave up.
+        // SOLVE afterwards completes the grid and keeps every revealed value.
         QTest::mouseClick(Button(CTL_SOLVE), Qt::LeftButton);
         const std::string solved = Shown();
-        if (Status().toStdString() == SOLVED_MESSAGE) {
-            EXPECT_TRUE(IsGridValid(GridFromText(solved)));
-            for (std::size_t cell = 0; cell < puzzle.size(); ++cell) {
-                if (puzzle[cell] != '.') {
-                    EXPECT_EQ(solved[cell], puzzle[cell]);
-                }
+        EXPECT_EQ(Status().toStdString(), SOLVED_MESSAGE);
+        EXPECT_TRUE(IsGridValid(GridFromText(solved)));
+        EXPECT_TRUE(IsGridComplete(GridFromText(solved)));
+        for (std::size_t cell = 0; cell < puzzle.size(); ++cell) {
+            if (puzzle[cell] != '.') {
+                EXPECT_EQ(solved[cell], puzzle[cell]);
             }
-        } else {
-            EXPECT_EQ(Status().toStdString(), NO_SOLUTION_MESSAGE);
-            EXPECT_EQ(solved, puzzle);
         }
     }
 }
