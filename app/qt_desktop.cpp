@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QUrl>
+
+#include "savegame_commands.h"
 
 namespace {
 
@@ -17,9 +20,32 @@ QString FromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Qt's own file dialog reads a typed name with double quotes as a list of quoted names and
+// returns one of them, so `my "x" game` would be saved as x. Such names are refused while
+// the dialog stays open, so the user can correct them.
+class SaveGameFileDialog final : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const auto* typed = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (acceptMode() == AcceptSave && typed != nullptr && typed->text().contains(QLatin1Char('"'))) {
+            QMessageBox box(
+                QMessageBox::NoIcon, QString::fromLatin1(SAVE_CAPTION),
+                QStringLiteral("A file name cannot contain a double quote (\").  Please choose another "
+                               "name."),
+                QMessageBox::Ok, this);
+            box.exec();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
 FileChoice RunFileDialog(QWidget* owner, const FileDialogRequest& request, QFileDialog::AcceptMode mode)
 {
-    QFileDialog dialog(owner);
+    SaveGameFileDialog dialog(owner);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(QString::fromUtf8(request.filter));

@@ -1,5 +1,6 @@
-// savegame_fuzzer.cpp: any bytes as a saved game: no crash, no sanitizer report, only values
-// 0 to 9, nothing read past the read limit, and what is read saves back unchanged.
+// savegame_fuzzer.cpp: any bytes as a saved game: no crash, no sanitizer report; either
+// refused with a reason and no cells, or read as values 0 to 9 that save back unchanged;
+// nothing read past the read limit.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -10,13 +11,20 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const SavedValues values = ReadSavedGame(bytes);
-    for (const int value : values)
+    const SavedGameReading reading = ReadSavedGame(bytes);
+    const SavedGameReading limited = ReadSavedGame(bytes.substr(0, SAVED_GAME_READ_LIMIT));
+    if (limited.problem != reading.problem || limited.values != reading.values)
+        std::abort();
+    if (!reading.problem.empty()) {
+        if (reading.problem.rfind("It is not a saved game: ", 0) != 0 || reading.values != SavedValues{})
+            std::abort();
+        return 0;
+    }
+    for (const int value : reading.values)
         if (value < 0 || value > 9)
             std::abort();
-    if (ReadSavedGame(bytes.substr(0, SAVED_GAME_READ_LIMIT)) != values)
-        std::abort();
-    if (ReadSavedGame(WriteSavedGame(values)) != values)
+    const SavedGameReading again = ReadSavedGame(WriteSavedGame(reading.values));
+    if (!again.problem.empty() || again.values != reading.values)
         std::abort();
     return 0;
 }

@@ -81,11 +81,18 @@ void OnLoadGame(Dialog& dialog, CellGrid& grid, Desktop& desktop, FileDialogStat
         return;
     }
 
+    const SavedGameReading reading = ReadSavedGame(bytes);
+    if (!reading.problem.empty()) {
+        desktop.ShowMessage(LOAD_CAPTION, FailureText("loaded from", state.fullPath, reading.problem));
+        return;
+    }
+
     ClearCells(dialog);
     ReadGridFromCells(dialog, grid);
-    const SavedValues values = ReadSavedGame(bytes);
-    for (int cell = 0; cell < CELL_COUNT; ++cell)
-        if (values[cell] >= 1 && values[cell] <= 9)
-            dialog.SetItemText(CTL_CELL_BASE + cell, std::to_string(values[cell]));
+    for (int cell = 0; cell < CELL_COUNT; ++cell) {
+        const int value = reading.values[static_cast<std::size_t>(cell)];
+        if (value >= 1 && value <= 9)
+            dialog.SetItemText(CTL_CELL_BASE + cell, std::to_string(value));
+    }
     desktop.ShowMessage(LOAD_CAPTION, LOADED_MESSAGE);
 }

@@ -8,7 +8,8 @@
 
 inline constexpr const char* SAVED_GAME_FILTER = "Sudoku Game Data Files (*.SKG)";
 inline constexpr const char* SAVED_GAME_PATTERN = "*.skg";
-inline constexpr const char* SAVED_GAME_DEFAULT_SUFFIX = "dat";
+// Added to a name typed without a suffix, so that every saved game is listed by Load Game.
+inline constexpr const char* SAVED_GAME_DEFAULT_SUFFIX = "skg";
 inline constexpr const char* SAVE_CAPTION = "Save Game As...";
 inline constexpr const char* LOAD_CAPTION = "Load Game...";
 inline constexpr const char* SAVED_MESSAGE = "Your game has been saved.";
@@ -30,5 +31,5 @@ FileDialogRequest PrepareFileDialog(const FileDialogState& state);
 // once the whole game is written.
 void OnSaveGame(Dialog& dialog, Desktop& desktop, FileDialogState& state);
 // Asks for a saved game and shows it in the cells; the grid on screen changes only once the
-// file has been read.
+// file has been read and found to be a saved game.
 void OnLoadGame(Dialog& dialog, CellGrid& grid, Desktop& desktop, FileDialogState& state);

@@ -6,6 +6,23 @@
 namespace {
 
 constexpr char kCtrlZ = '\x1A';
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsBinaryControl(char ch)
+{
+    const auto byte = static_cast<unsigned char>(ch);
+    const bool textControl = byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' || byte == '\r';
+    return (byte < 0x20 && !textControl) || byte == 0x7F;
+}
+
+// Whether the record starts, after blanks and one sign, with a digit.
+bool HasNumber(std::string_view record)
+{
+    std::size_t at = record.find_first_not_of(" \t\n\v\f\r");
+    if (at != std::string_view::npos && (record[at] == '+' || record[at] == '-'))
+        ++at;
+    return at < record.size() && record[at] >= '0' && record[at] <= '9';
+}
 
 // Reads bytes the way a Windows text-mode stream hands them out: CR LF becomes LF, any other
 // CR is kept, and Ctrl-Z ends the file.
@@ -56,16 +73,31 @@ std::string WriteSavedGame(const SavedValues& values)
     return bytes;
 }
 
-SavedValues ReadSavedGame(std::string_view bytes)
+SavedGameReading ReadSavedGame(std::string_view bytes)
 {
-    SavedValues values{};
-    TextModeReader reader(bytes.substr(0, SAVED_GAME_READ_LIMIT));
-    for (int& value : values) {
+    const auto refuse = [](const std::string& why) {
+        SavedGameReading refused;
+        refused.problem = "It is not a saved game: " + why;
+        return refused;
+    };
+    bytes = bytes.substr(0, SAVED_GAME_READ_LIMIT);
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        bytes.remove_prefix(kByteOrderMark.size());
+    TextModeReader reader(bytes);
+    if (reader.AtEnd())
+        return refuse("the file is empty.");
+    SavedGameReading reading;
+    for (int cell = 0; cell < CELL_COUNT; ++cell) {
         if (reader.AtEnd())
-            break;
-        // A NUL byte ends a line's text as it would in a C string; the reading rule stops
-        // at it like at any other non-digit, so it needs no case of its own.
-        value = CellValueFromText(reader.NextLine());
+            return refuse("it ends after " + std::to_string(cell) + " of " + std::to_string(CELL_COUNT) +
+                          " cells.");
+        const std::string record = reader.NextLine();
+        for (const char ch : record)
+            if (IsBinaryControl(ch))
+                return refuse("it holds binary data, not text.");
+        if (!HasNumber(record))
+            return refuse("line " + std::to_string(cell + 1) + " has no number.");
+        reading.values[static_cast<std::size_t>(cell)] = CellValueFromText(record);
     }
-    return values;
+    return reading;
 }

@@ -1,9 +1,15 @@
 // savegame_format.h: the saved-game file as bytes, both ways.
 //
 // A saved game is 81 records in row-major order, one per cell: the cell's value 0 to 9
-// (0 = empty) followed by the bytes 0D 0D 0A. The odd line end is what a CR LF written
-// through a Windows text-mode stream becomes, and it is kept so that files move freely
-// between this program and the one that wrote them first.
+// (0 = empty) followed by the bytes 0D 0D 0A. That line end is a CR LF as a Windows
+// text-mode stream writes it; Cellwright writes it the same way everywhere, so its saved
+// games open unchanged on every platform it runs on.
+//
+// Reading is lenient about layout and strict about content. It accepts CR LF, CR CR LF or LF
+// line ends, a missing last line end, blanks around a number, text after it, a Ctrl-Z that
+// ends the file, a UTF-8 byte-order mark, lines after the 81st, and numbers outside 1..9,
+// which leave their cell empty. It refuses bytes that are plainly not a saved game: an empty
+// file, binary control bytes, fewer than 81 records, or a record with no number.
 #pragma once
 
 #include <array>
@@ -29,8 +35,10 @@ inline constexpr std::size_t SAVED_GAME_READ_LIMIT = CELL_COUNT * (SAVED_RECORD_
 // The 324 bytes of a saved game; values outside 0..9 are written as 0.
 std::string WriteSavedGame(const SavedValues& values);
 
-// The cell values a file's bytes stand for, 0 where a cell stays empty. Accepts what the
-// first program's reader accepted: CR LF, CR CR LF or LF line ends, blank padding, trailing
-// text, a Ctrl-Z that ends the file, fewer or more than 81 lines. Reads no byte past
-// SAVED_GAME_READ_LIMIT.
-SavedValues ReadSavedGame(std::string_view bytes);
+struct SavedGameReading {
+    SavedValues values{}; // the cells the records stand for, 0 where a cell stays empty
+    std::string problem;  // why the bytes are not a saved game; empty when they are one
+};
+
+// Reads a file's bytes as a saved game. Reads no byte past SAVED_GAME_READ_LIMIT.
+SavedGameReading ReadSavedGame(std::string_view bytes);

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QListView>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -240,13 +241,13 @@ TEST(QtDesktopFileDialog, ListsSavedGamesInAnyLetterCase)
         listed.sort();
         dialog->reject();
     });
-    FileDialogRequest request{folder.path().toStdString(), "", "Sudoku Game Data Files (*.SKG)", "dat"};
+    FileDialogRequest request{folder.path().toStdString(), "", "Sudoku Game Data Files (*.SKG)", "skg"};
     const FileChoice choice = desktop.ChooseOpenFile(request);
 
     EXPECT_FALSE(choice.accepted);
     EXPECT_EQ(choice.folder, folder.path().toStdString());
     EXPECT_EQ(filters, QStringList{QStringLiteral("Sudoku Game Data Files (*.SKG)")});
-    EXPECT_EQ(suffix, QStringLiteral("dat"));
+    EXPECT_EQ(suffix, QStringLiteral("skg"));
     EXPECT_EQ(shownFolder, folder.path());
     EXPECT_EQ(listed, (QStringList{QStringLiteral("Mixed.Skg"), QStringLiteral("UPPER.SKG"),
                                    QStringLiteral("lower.skg")}));
@@ -270,11 +271,72 @@ TEST(QtDesktopFileDialog, SaveProposesThePatternAndConfirmsOverwriting)
         dialog->reject();
     });
     const FileChoice choice = desktop.ChooseSaveFile(
-        {folder.path().toStdString(), "*.skg", "Sudoku Game Data Files (*.SKG)", "dat"});
+        {folder.path().toStdString(), "*.skg", "Sudoku Game Data Files (*.SKG)", "skg"});
     EXPECT_FALSE(choice.accepted);
     EXPECT_TRUE(saving);
     EXPECT_TRUE(confirms);
     EXPECT_EQ(proposed, QStringLiteral("*.skg"));
+}
+
+// Types name into the real Save dialog and presses Enter; message receives the text of any
+// message box the dialog shows, which is then closed, as is a dialog still open after that.
+FileChoice SaveByTyping(const QString& folder, const QString& name, QString& message)
+{
+    QtDesktop desktop;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* edit =
+            dialog != nullptr ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (edit == nullptr)
+            return;
+        edit->clear();
+        QTest::keyClicks(edit, name);
+        // Polled, since the message box appears only once Enter has been handled.
+        auto* poll = new QTimer(dialog);
+        QObject::connect(poll, &QTimer::timeout, [&message, dialog, poll] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                message = box->text();
+                box->accept();
+            } else if (modal == dialog) {
+                poll->stop();
+                dialog->reject();
+            }
+        });
+        poll->start(10);
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    return desktop.ChooseSaveFile({folder.toStdString(), "*.skg", "Sudoku Game Data Files (*.SKG)", "skg"});
+}
+
+TEST(QtDesktopFileDialog, TypedNamesAreSavedAsTyped)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Case {
+        QString typed;
+        QString saved; // empty: refused
+    };
+    const Case cases[] = {
+        // A name without a suffix gets the saved-game one, so Load Game lists it.
+        {QStringLiteral("game one"), QStringLiteral("game one.skg")},
+        {QStringLiteral("sunday.skg"), QStringLiteral("sunday.skg")},
+        // The dialog would read quotes as a list of names and pick one of them.
+        {QStringLiteral("my \"x\" game"), QString()},
+        {QStringLiteral("x\"y"), QString()},
+    };
+    for (const Case& test : cases) {
+        QString message;
+        const FileChoice choice = SaveByTyping(folder.path(), test.typed, message);
+        if (test.saved.isEmpty()) {
+            EXPECT_FALSE(choice.accepted) << test.typed.toStdString() << " gave " << choice.path;
+            EXPECT_TRUE(message.contains(QStringLiteral("double quote"))) << message.toStdString();
+        } else {
+            EXPECT_TRUE(choice.accepted) << test.typed.toStdString();
+            EXPECT_EQ(choice.path, folder.filePath(test.saved).toStdString());
+            EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+        }
+    }
 }
 
 } // namespace

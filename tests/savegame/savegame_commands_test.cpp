@@ -21,13 +21,20 @@ std::string RecordsOf(std::string_view cells)
     return WriteSavedGame(values);
 }
 
-TEST(OnSaveGame, WritesTheCellsAndSaysSo)
-{
+// A window, a desktop whose file dialogs answer kPath, and the dialogs' shared state.
+class FileCommands : public testing::Test {
+protected:
+    void SetUp() override { desktop.nextChoice = kPath; }
+
     FakeDialog dialog;
-    dialog.texts[CellId(0, 0)] = "5";
     FakeDesktop desktop;
-    desktop.nextChoice = kPath;
     FileDialogState state;
+    CellGrid grid;
+};
+
+TEST_F(FileCommands, SaveWritesTheCellsAndSaysSo)
+{
+    dialog.texts[CellId(0, 0)] = "5";
 
     OnSaveGame(dialog, desktop, state);
 
@@ -35,7 +42,7 @@ TEST(OnSaveGame, WritesTheCellsAndSaysSo)
     EXPECT_TRUE(desktop.requests[0].save);
     EXPECT_EQ(desktop.requests[0].request.proposedName, "*.skg");
     EXPECT_EQ(desktop.requests[0].request.filter, "Sudoku Game Data Files (*.SKG)");
-    EXPECT_EQ(desktop.requests[0].request.defaultSuffix, "dat");
+    EXPECT_EQ(desktop.requests[0].request.defaultSuffix, "skg");
     std::string expected = "5\r\r\n";
     for (int cell = 1; cell < CELL_COUNT; ++cell)
         expected += "0\r\r\n";
@@ -48,7 +55,7 @@ TEST(OnSaveGame, WritesTheCellsAndSaysSo)
     EXPECT_EQ(state.fullPath, kPath);
 }
 
-TEST(OnSaveGame, ReadsTwoCharactersOfEachCell)
+TEST_F(FileCommands, SaveReadsTwoCharactersOfEachCell)
 {
     struct Case {
         std::string text;
@@ -56,23 +63,18 @@ TEST(OnSaveGame, ReadsTwoCharactersOfEachCell)
     };
     const Case cases[] = {{"12", 0},  {" 5", 5},  {"+5", 5}, {"5a", 5}, {"05", 5},
                           {"  5", 0}, {"abc", 0}, {"-1", 0}, {"9", 9},  {"", 0}};
-    FakeDialog dialog;
     for (std::size_t i = 0; i < std::size(cases); ++i)
         dialog.texts[CTL_CELL_BASE + static_cast<int>(i)] = cases[i].text;
-    FakeDesktop desktop;
-    desktop.nextChoice = kPath;
-    FileDialogState state;
 
     OnSaveGame(dialog, desktop, state);
 
-    const SavedValues saved = ReadSavedGame(desktop.files[kPath]);
+    const SavedValues saved = ReadSavedGame(desktop.files[kPath]).values;
     for (std::size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(saved[i], cases[i].saved) << '"' << cases[i].text << '"';
 }
 
-TEST(SaveAndLoad, RoundTripShowsTheSameDigits)
+TEST_F(FileCommands, SaveThenLoadShowsTheSameDigits)
 {
-    FakeDialog dialog;
     dialog.TypeGrid(FIRST_SOLUTION);
     dialog.texts[CellId(0, 0)] = " 5";
     dialog.texts[CellId(0, 1)] = "+5";
@@ -80,14 +82,10 @@ TEST(SaveAndLoad, RoundTripShowsTheSameDigits)
     dialog.texts[CellId(0, 3)] = "05";
     dialog.texts[CellId(0, 4)] = "12";
     dialog.texts[CellId(0, 5)] = "";
-    FakeDesktop desktop;
-    desktop.nextChoice = kPath;
-    FileDialogState state;
     OnSaveGame(dialog, desktop, state);
 
     FakeDialog loaded;
     loaded.texts[CTL_STATUS] = "before";
-    CellGrid grid;
     OnLoadGame(loaded, grid, desktop, state);
 
     std::string expected(FIRST_SOLUTION);
@@ -104,15 +102,11 @@ TEST(SaveAndLoad, RoundTripShowsTheSameDigits)
     EXPECT_EQ(desktop.readLimits, std::vector<std::size_t>{SAVED_GAME_READ_LIMIT});
 }
 
-TEST(OnLoadGame, ClearsThenFillsAndReadsTheEmptyGrid)
+TEST_F(FileCommands, LoadClearsThenFillsAndReadsTheEmptyGrid)
 {
-    FakeDialog dialog;
     dialog.TypeGrid(FIRST_SOLUTION);
-    FakeDesktop desktop;
-    desktop.files[kPath] = "0\r\r\n7\r\r\n";
-    desktop.nextChoice = kPath;
-    CellGrid grid = GridFromText(FIRST_SOLUTION);
-    FileDialogState state;
+    desktop.files[kPath] = RecordsOf(".7" + std::string(79, '.'));
+    grid = GridFromText(FIRST_SOLUTION);
 
     OnLoadGame(dialog, grid, desktop, state);
 
@@ -124,29 +118,21 @@ TEST(OnLoadGame, ClearsThenFillsAndReadsTheEmptyGrid)
     EXPECT_EQ(dialog.writes.back(), std::make_pair(CellId(0, 1), std::string("7")));
 }
 
-TEST(OnLoadGame, AllZerosStillReportsLoaded)
+TEST_F(FileCommands, LoadOfAllZerosStillReportsLoaded)
 {
-    FakeDialog dialog;
     dialog.TypeGrid(FIRST_SOLUTION);
-    FakeDesktop desktop;
     desktop.files[kPath] = RecordsOf(EMPTY_GRID);
-    desktop.nextChoice = kPath;
-    CellGrid grid;
-    FileDialogState state;
     OnLoadGame(dialog, grid, desktop, state);
     EXPECT_EQ(dialog.Shown(), EMPTY_GRID);
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].second, "Your game has been loaded.");
 }
 
-TEST(FileCommands, CancelDoesNothingButKeepsTheFolder)
+TEST_F(FileCommands, CancelDoesNothingButKeepsTheFolder)
 {
-    FakeDialog dialog;
     dialog.TypeGrid(FIRST_SOLUTION);
-    FakeDesktop desktop;
+    desktop.nextChoice.reset();
     desktop.nextFolder = "/media/usb";
-    CellGrid grid;
-    FileDialogState state;
 
     OnSaveGame(dialog, desktop, state);
     desktop.nextFolder = "/media/usb/old";
@@ -166,15 +152,11 @@ TEST(FileCommands, CancelDoesNothingButKeepsTheFolder)
     EXPECT_EQ(desktop.requests[2].request.startFolder, "/media/usb/old");
 }
 
-TEST(OnSaveGame, FailedWriteIsReportedNeverAsSuccess)
+TEST_F(FileCommands, FailedSaveIsReportedNeverAsSuccess)
 {
-    FakeDialog dialog;
     dialog.TypeGrid(FIRST_SOLUTION);
-    FakeDesktop desktop;
     desktop.files[kPath] = "previous game";
-    desktop.nextChoice = kPath;
     desktop.writeError = "No space left on device";
-    FileDialogState state;
 
     OnSaveGame(dialog, desktop, state);
 
@@ -186,15 +168,11 @@ TEST(OnSaveGame, FailedWriteIsReportedNeverAsSuccess)
     EXPECT_TRUE(dialog.writes.empty());
 }
 
-TEST(OnLoadGame, UnreadableFileLeavesTheGridAlone)
+TEST_F(FileCommands, UnreadableFileLeavesTheGridAlone)
 {
-    FakeDialog dialog;
     dialog.TypeGrid(FIRST_SOLUTION);
     dialog.texts[CTL_STATUS] = "A valid solution has been reached!  Press Reset to clear the matrix.";
-    FakeDesktop desktop;
     desktop.nextChoice = "/home/user/games/missing.skg";
-    CellGrid grid;
-    FileDialogState state;
 
     OnLoadGame(dialog, grid, desktop, state);
 
@@ -208,13 +186,28 @@ TEST(OnLoadGame, UnreadableFileLeavesTheGridAlone)
                                    "such file or directory.")));
 }
 
-TEST(FileDialogState, LongPathsAreKeptWhole)
+TEST_F(FileCommands, NotASavedGameLeavesTheGridAndStatusAlone)
+{
+    dialog.TypeGrid(FIRST_SOLUTION);
+    dialog.texts[CTL_STATUS] = "A valid solution has been reached!  Press Reset to clear the matrix.";
+    grid = GridFromText(FIRST_SOLUTION);
+    desktop.files[kPath] = RecordsOf(FIRST_SOLUTION).substr(0, 40 * 4);
+
+    OnLoadGame(dialog, grid, desktop, state);
+
+    EXPECT_TRUE(dialog.writes.empty());
+    EXPECT_EQ(GridText(grid), FIRST_SOLUTION);
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0],
+              std::make_pair(std::string("Load Game..."),
+                             "Your game could not be loaded from \"" + kPath +
+                                 "\".  It is not a saved game: it ends after 40 of 81 cells."));
+}
+
+TEST_F(FileCommands, LongPathsAreKeptWhole)
 {
     const std::string longPath = "/home/user/" + std::string(300, 'd') + "/" + std::string(200, 'f') + ".skg";
-    FakeDialog dialog;
-    FakeDesktop desktop;
     desktop.nextChoice = longPath;
-    FileDialogState state;
     OnSaveGame(dialog, desktop, state);
     EXPECT_EQ(state.fullPath, longPath);
     EXPECT_EQ(desktop.files.count(longPath), 1u);

@@ -69,7 +69,8 @@ TEST(WriteSavedGame, WritesOutOfRangeValuesAsEmpty)
 struct LoadCase {
     const char* name;
     std::string bytes;
-    std::string cells; // 81 characters, '.' for an empty cell
+    std::string cells;   // 81 characters, '.' for an empty cell; empty when refused
+    std::string problem; // the reason given for a refusal
 };
 
 void PrintTo(const LoadCase& test, std::ostream* out) { *out << test.name; }
@@ -82,6 +83,12 @@ std::string CellsWith(std::initializer_list<std::pair<int, char>> cells)
     return text;
 }
 
+// The records of start, then "0" lines up to 81 records in all.
+std::string Padded(const std::string& start, int records)
+{
+    return start + Repeat("0\n", CELL_COUNT - records);
+}
+
 // 81 records that each use up a whole 49-character record and two bytes for its line feed,
 // so the last record ends one byte short of the read limit.
 std::string LongestRecords()
@@ -91,52 +98,71 @@ std::string LongestRecords()
     return bytes;
 }
 
+const std::string kPngStart = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"s;
+const std::string kBinary = "It is not a saved game: it holds binary data, not text.";
+
 const LoadCase kLoadCases[] = {
-    {"WrittenByProgram", Records(FIRST_SOLUTION, "\r\r\n"), std::string(FIRST_SOLUTION)},
-    {"CrLf", Records(FIRST_SOLUTION, "\r\n"), std::string(FIRST_SOLUTION)},
-    {"LfOnly", Records(FIRST_SOLUTION, "\n"), std::string(FIRST_SOLUTION)},
-    {"BlankPadded", Repeat("  \t4   \r\n", 81), std::string(81, '4')},
-    {"TrailingText", "5 apples\n6,7\n8x\n", CellsWith({{0, '5'}, {1, '6'}, {2, '8'}})},
-    {"NegativeAndTwoDigit", "-5\n12\n+3\n10\n09\n", CellsWith({{2, '3'}, {4, '9'}})},
-    {"TenthLineIsRowOneColumnZero", Repeat("0\r\r\n", 9) + "7\r\r\n", CellsWith({{9, '7'}})},
-    {"LongLineSplits", "1" + std::string(48, ' ') + "7 rest of the line\n2\n",
-     CellsWith({{0, '1'}, {1, '7'}, {2, '2'}})},
-    {"LineOfExactly49Characters", std::string(47, ' ') + "6\n5\n", CellsWith({{0, '6'}, {1, '5'}})},
-    {"CtrlZEndsTheFile",
-     "1\r\r\n2\r\r\n\x1A"
-     "3\r\r\n4\r\r\n",
-     CellsWith({{0, '1'}, {1, '2'}})},
-    {"CtrlZInsideALine",
-     "1\r\n2\x1A"
-     "3\r\n4\r\n",
-     CellsWith({{0, '1'}, {1, '2'}})},
-    {"FewerThan81Lines", "1\n2\n3", CellsWith({{0, '1'}, {1, '2'}, {2, '3'}})},
-    {"MoreThan81Lines", Records(FIRST_SOLUTION, "\n") + "9\n9\n9\n", std::string(FIRST_SOLUTION)},
-    {"Zeros", Repeat("0\r\r\n", 81), std::string(EMPTY_GRID)},
-    {"Empty", "", std::string(EMPTY_GRID)},
-    {"NulBytes",
-     "\0"
-     "5\n5\0"
-     "7\n\0\0\0\n8\n"s,
-     CellsWith({{1, '5'}, {3, '8'}})},
-    {"LoneCrDoesNotEndALine", "5\r6\n\r7\n", CellsWith({{0, '5'}, {1, '7'}})},
-    {"CrAtEndOfFile", "4\r", CellsWith({{0, '4'}})},
-    {"NumberTooLongForAnInteger", "99999999999999999999999\n-99999999999999999999\n3\n",
-     CellsWith({{2, '3'}})},
-    {"HighBytes",
-     "\xFF\xFE"
-     "5\n\xA0"
-     "6\n7\xE9\n",
-     CellsWith({{2, '7'}})},
-    {"LongestRecords", LongestRecords(), std::string(80, '3') + "7"},
-    {"LongestRecordsThenMore", LongestRecords() + "9\n9\n", std::string(80, '3') + "7"},
+    {"WrittenByProgram", Records(FIRST_SOLUTION, "\r\r\n"), std::string(FIRST_SOLUTION), ""},
+    {"CrLf", Records(FIRST_SOLUTION, "\r\n"), std::string(FIRST_SOLUTION), ""},
+    {"LfOnly", Records(FIRST_SOLUTION, "\n"), std::string(FIRST_SOLUTION), ""},
+    {"NoFinalLineEnd", Records(FIRST_SOLUTION, "\r\n").substr(0, 81 * 3 - 2), std::string(FIRST_SOLUTION),
+     ""},
+    {"ByteOrderMarkIsSkipped", "\xEF\xBB\xBF" + Records(FIRST_SOLUTION, "\r\r\n"),
+     std::string(FIRST_SOLUTION), ""},
+    {"BlankPadded", Repeat("  \t4   \r\n", 81), std::string(81, '4'), ""},
+    {"TrailingText", Padded("5 apples\n6,7\n8x\n", 3), CellsWith({{0, '5'}, {1, '6'}, {2, '8'}}), ""},
+    {"OutOfRangeReadsAsEmpty", Padded("-5\n12\n+3\n10\n09\n", 5), CellsWith({{2, '3'}, {4, '9'}}), ""},
+    {"TenthLineIsRowOneColumnZero", Padded(Repeat("0\r\r\n", 9) + "7\r\r\n", 10), CellsWith({{9, '7'}}), ""},
+    {"LongLineSplits", Padded("1" + std::string(48, ' ') + "7 rest of the line\n2\n", 3),
+     CellsWith({{0, '1'}, {1, '7'}, {2, '2'}}), ""},
+    {"LineOfExactly49Characters", Padded(std::string(47, ' ') + "6\n5\n", 2), CellsWith({{0, '6'}, {1, '5'}}),
+     ""},
+    {"CtrlZEndsTheFile", Records(FIRST_SOLUTION, "\r\r\n") + "\x1A\0\0binary", std::string(FIRST_SOLUTION),
+     ""},
+    {"MoreThan81Lines", Records(FIRST_SOLUTION, "\n") + "9\n9\nnot a number\n\0", std::string(FIRST_SOLUTION),
+     ""},
+    {"Zeros", Repeat("0\r\r\n", 81), std::string(EMPTY_GRID), ""},
+    {"LoneCrStaysInItsLine", Padded("5\r6\n\r7\n", 2), CellsWith({{0, '5'}, {1, '7'}}), ""},
+    {"NumberTooLongForAnInteger", Padded("99999999999999999999999\n-99999999999999999999\n3\n", 3),
+     CellsWith({{2, '3'}}), ""},
+    {"HighBytesAfterTheNumber", Padded("5\xFF\xFE\n6\xA0\n7\xE9\n", 3),
+     CellsWith({{0, '5'}, {1, '6'}, {2, '7'}}), ""},
+    {"LongestRecords", LongestRecords(), std::string(80, '3') + "7", ""},
+    {"LongestRecordsThenMore", LongestRecords() + "9\n9\n", std::string(80, '3') + "7", ""},
+    // Refused, with the reason.
+    {"Empty", "", "", "It is not a saved game: the file is empty."},
+    {"OnlyAByteOrderMark", "\xEF\xBB\xBF", "", "It is not a saved game: the file is empty."},
+    {"CtrlZFirst", "\x1A" + Records(FIRST_SOLUTION, "\n"), "", "It is not a saved game: the file is empty."},
+    {"CutAfter40Records", Records(FIRST_SOLUTION, "\r\r\n").substr(0, 40 * 4), "",
+     "It is not a saved game: it ends after 40 of 81 cells."},
+    {"CtrlZAfterThreeRecords", "1\r\r\n2\r\r\n3\x1A" + Records(FIRST_SOLUTION, "\n"), "",
+     "It is not a saved game: it ends after 3 of 81 cells."},
+    {"Zeros1K", std::string(1024, '\0'), "", kBinary},
+    {"NulInsideARecord",
+     Padded("5\n5\0"
+            "7\n"s,
+            2),
+     "", kBinary},
+    {"Png", kPngStart + std::string(200, '\x7F'), "", "It is not a saved game: line 1 has no number."},
+    {"PasswdFile", Repeat("root:x:0:0:root:/root:/bin/bash\n", 30), "",
+     "It is not a saved game: line 1 has no number."},
+    {"BlankLine", Padded("1\n\n3\n", 3), "", "It is not a saved game: line 2 has no number."},
+    {"SignWithoutNumber", Padded("1\n- 4\n", 2), "", "It is not a saved game: line 2 has no number."},
+    {"BellInTrailingText", Padded("1\n2 \a\n", 2), "", kBinary},
+    {"DeleteByte", Padded("1\n2\x7F\n", 2), "", kBinary},
 };
 
 class LoadSavedGame : public testing::TestWithParam<LoadCase> {};
 
-TEST_P(LoadSavedGame, ReadsCells)
+TEST_P(LoadSavedGame, ReadsCellsOrSaysWhyNot)
 {
-    EXPECT_EQ(TextFromValues(ReadSavedGame(GetParam().bytes)), GetParam().cells);
+    const SavedGameReading reading = ReadSavedGame(GetParam().bytes);
+    EXPECT_EQ(reading.problem, GetParam().problem);
+    if (GetParam().problem.empty()) {
+        EXPECT_EQ(TextFromValues(reading.values), GetParam().cells);
+    } else {
+        EXPECT_EQ(reading.values, SavedValues{}) << "a refused file gives no cells";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadSavedGame, testing::ValuesIn(kLoadCases),
@@ -147,7 +173,7 @@ TEST(ReadSavedGame, UsesNoByteBeyondTheReadLimit)
     // The longest 81 records there can be end just inside the limit, so nothing after it
     // can matter, however large the file.
     EXPECT_EQ(LongestRecords().size(), SAVED_GAME_READ_LIMIT - 1);
-    EXPECT_EQ(TextFromValues(ReadSavedGame(LongestRecords() + std::string(1 << 20, '5'))),
+    EXPECT_EQ(TextFromValues(ReadSavedGame(LongestRecords() + std::string(1 << 20, '\0')).values),
               std::string(80, '3') + "7");
 }
 
@@ -157,7 +183,9 @@ TEST(SavedGame, RoundTripsEveryDigitInEveryCell)
         SavedValues values{};
         for (std::size_t cell = 0; cell < values.size(); ++cell)
             values[cell] = static_cast<int>((cell + static_cast<std::size_t>(digit)) % 10);
-        EXPECT_EQ(ReadSavedGame(WriteSavedGame(values)), values);
+        const SavedGameReading reading = ReadSavedGame(WriteSavedGame(values));
+        EXPECT_EQ(reading.problem, "");
+        EXPECT_EQ(reading.values, values);
     }
 }
 
