@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -14,14 +15,18 @@
 namespace {
 
 // Paints the banner image into its control, scaled smoothly to fit and centred, so it
-// stays sharp and in proportion at any font size and screen scale.
+// stays sharp and in proportion at any font size and screen scale; the doubled image is
+// taken on screens that scale by more than one.
 class BannerView final : public QWidget {
 public:
-    explicit BannerView(QWidget* parent) : QWidget(parent), banner_(":/images/banner.png") {}
+    explicit BannerView(QWidget* parent) : QWidget(parent) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
+        const qreal ratio = devicePixelRatioF();
+        if (banner_.isNull() || (ratio > 1.0) != (banner_.devicePixelRatio() > 1.0))
+            banner_ = BannerImage(ratio);
         if (banner_.isNull())
             return;
         QPainter painter(this);
@@ -140,12 +145,27 @@ std::vector<QWidget*> BuildControls(QWidget* parent, const DialogTemplate& dialo
     return widgets;
 }
 
+QPixmap ProgramImage(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+QPixmap BannerImage(qreal devicePixelRatio)
+{
+    if (devicePixelRatio <= 1.0)
+        return ProgramImage(QStringLiteral(":/images/banner.png"));
+    QPixmap doubled = ProgramImage(QStringLiteral(":/images/banner@2x.png"));
+    doubled.setDevicePixelRatio(2.0);
+    return doubled;
+}
+
 QIcon ProgramIcon()
 {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/images/icon-16.png"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/images/icon-32.png"), QSize(32, 32));
-    // Drawn from the same design, for screens that scale by two.
-    icon.addFile(QStringLiteral(":/images/icon-64.png"), QSize(64, 64));
+    // The 64 pixel image is drawn from the same design, for screens that scale by two.
+    for (const char* name : {":/images/icon-16.png", ":/images/icon-32.png", ":/images/icon-64.png"})
+        icon.addPixmap(ProgramImage(QString::fromLatin1(name)));
     return icon;
 }

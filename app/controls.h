@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
+#include <QPixmap>
 #include <QRect>
 #include <QWidget>
 #include <vector>
@@ -30,5 +32,10 @@ DialogUnits MeasureDialogUnits(const QFont& font);
 // template order too.
 std::vector<QWidget*> BuildControls(QWidget* parent, const DialogTemplate& dialog, const DialogUnits& units);
 
+// One of the program's own images, read with the PNG reader alone: letting Qt guess the
+// format would load every image plugin installed.
+QPixmap ProgramImage(const QString& path);
+// The banner for a screen of this scale: the doubled image, marked as such, above 1.
+QPixmap BannerImage(qreal devicePixelRatio);
 // The program's icon: its 16 and 32 pixel images, and 64 pixels for doubled screens.
 QIcon ProgramIcon();

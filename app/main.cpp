@@ -1,13 +1,71 @@
 // main.cpp: starts Cellwright: one window, one event loop, exit code 0.
 #include <QApplication>
+#include <QByteArray>
+#include <QList>
+#include <cstdio>
+#include <cstdlib>
 
 #include "controls.h"
 #include "grid_dialog.h"
 #include "qt_desktop.h"
 
+namespace {
+
+constexpr const char* NO_DISPLAY_MESSAGE =
+    "cellwright: no display found; run it in a desktop session, or set DISPLAY (X11) or "
+    "WAYLAND_DISPLAY (Wayland) to the display to use.\n";
+
+// Messages Qt gives while it connects to the display, held back until the connection is
+// made: when it fails, Qt aborts after a page of advice about plugins, and the user gets one
+// plain line instead.
+struct StartupMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QList<StartupMessage>* heldMessages = nullptr;
+
+void HoldStartupMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type == QtFatalMsg) {
+        const QByteArray x11 = qgetenv("DISPLAY");
+        const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+        std::fprintf(stderr,
+                     "cellwright: could not connect to a display (DISPLAY=%s, WAYLAND_DISPLAY=%s); set "
+                     "DISPLAY (X11) or WAYLAND_DISPLAY (Wayland) to a running display.\n",
+                     x11.constData(), wayland.constData());
+        std::_Exit(1);
+    }
+    heldMessages->append({type, QByteArray(context.category), text});
+}
+
+bool DisplayNamed()
+{
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return true;
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    if (!DisplayNamed()) {
+        std::fputs(NO_DISPLAY_MESSAGE, stderr);
+        return 1;
+    }
+    QList<StartupMessage> held;
+    heldMessages = &held;
+    const QtMessageHandler previous = qInstallMessageHandler(HoldStartupMessage);
     QApplication app(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const StartupMessage& message : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+    heldMessages = nullptr;
+
     QApplication::setApplicationName(QStringLiteral("Cellwright"));
     QApplication::setApplicationVersion(QStringLiteral("1.0"));
     QApplication::setDesktopFileName(QStringLiteral("org.example.cellwright"));

@@ -81,10 +81,10 @@ TEST(OnDonate, OpensThePageOrNamesTheSite)
               "Please make a donation (and help me pay for college) by visiting pay.example.org");
 }
 
-TEST(Settings, PlaceholdersUseTheReservedDomain)
+TEST(Settings, DefaultsUseTheReservedDomain)
 {
-    // Builds for users set these; the defaults must never point at a real site.
-    for (const std::string value : {DONATION_PAGE, DONATION_SITE, CONTACT_EMAIL})
+    // Builds for users set their own; the defaults must never point at a real site.
+    for (const std::string value : {DEFAULT_DONATION_PAGE, DEFAULT_DONATION_SITE, DEFAULT_CONTACT_EMAIL})
         EXPECT_NE(value.find("example.org"), std::string::npos) << value;
 }
 

@@ -52,6 +52,21 @@ TEST_F(WindowTest, CaptionFixedSizeAndNoMaximize)
     EXPECT_EQ(Status().toStdString(), WELCOME_MESSAGE);
 }
 
+TEST(Images, BannerMatchesTheScreenScale)
+{
+    const QPixmap single = BannerImage(1.0);
+    EXPECT_EQ(single.size(), QSize(499, 43));
+    EXPECT_EQ(single.devicePixelRatio(), 1.0);
+    for (const qreal ratio : {1.5, 2.0, 3.0}) {
+        const QPixmap doubled = BannerImage(ratio);
+        EXPECT_EQ(doubled.size(), QSize(998, 86)) << ratio;
+        EXPECT_EQ(doubled.devicePixelRatio(), 2.0) << ratio;
+        EXPECT_EQ(doubled.deviceIndependentSize(), QSizeF(499, 43)) << ratio;
+    }
+    const QIcon icon = ProgramIcon();
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(32, 32), QSize(64, 64)}));
+}
+
 TEST_F(WindowTest, MenuMatchesTheCommandTable)
 {
     const std::vector<MenuRow> expected = {
