@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <array>
 #include <numeric>
 #include <ostream>
@@ -233,7 +234,10 @@ TEST(SolveGrid, AgreesWithPlainSearchOnRandomGrids)
 {
     // Sparse grids taken from a solution have many completions; the same with a few random
     // digits added often have none. Both answers must match the plain search exactly.
-    const unsigned seed = testing::UnitTest::GetInstance()->random_seed() + 20261218u;
+    // The plain search can take minutes on a sparse grid; grids it cannot settle within its
+    // budget are left out. --gtest_random_seed=N draws other grids.
+    const unsigned seed = 20261218u + static_cast<unsigned>(GTEST_FLAG_GET(random_seed));
+    std::cout << "random grids: seed " << seed << '\n';
     std::mt19937 random(seed);
     int solvable = 0;
     int unsolvable = 0;
@@ -250,7 +254,9 @@ TEST(SolveGrid, AgreesWithPlainSearchOnRandomGrids)
                     puzzle[cell] = static_cast<char>('1' + random() % 9);
             }
         }
-        const std::string expected = reference::SmallestCompletion(puzzle);
+        const std::string expected = reference::SmallestCompletion(puzzle, 2'000'000);
+        if (expected == reference::GAVE_UP)
+            continue;
         CellGrid grid = GridFromText(puzzle);
         const bool solved = SolveGrid(grid);
         ASSERT_EQ(solved, !expected.empty()) << "puzzle " << puzzle << " seed " << seed;
@@ -259,7 +265,7 @@ TEST(SolveGrid, AgreesWithPlainSearchOnRandomGrids)
         }
         ++(solved ? solvable : unsolvable);
     }
-    EXPECT_GT(solvable, 100) << "seed " << seed;
+    EXPECT_GT(solvable, 150) << "seed " << seed;
     EXPECT_GT(unsolvable, 30) << "seed " << seed;
 }
 

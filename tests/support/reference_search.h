@@ -33,16 +33,18 @@ inline bool GivensAgree(const std::string& grid)
     return true;
 }
 
-inline bool Smallest(std::string& grid, int cell)
+// budget: digits still to be tried; the search gives up when it runs out.
+inline bool Smallest(std::string& grid, int cell, long& budget)
 {
     while (cell < 81 && grid[static_cast<std::size_t>(cell)] != '.')
         ++cell;
     if (cell == 81)
         return true;
-    for (char digit = '1'; digit <= '9'; ++digit) {
+    for (char digit = '1'; digit <= '9' && budget > 0; ++digit) {
+        --budget;
         if (Allowed(grid, cell, digit)) {
             grid[static_cast<std::size_t>(cell)] = digit;
-            if (Smallest(grid, cell + 1))
+            if (Smallest(grid, cell + 1, budget))
                 return true;
         }
     }
@@ -50,12 +52,17 @@ inline bool Smallest(std::string& grid, int cell)
     return false;
 }
 
-// The row-major smallest completion of puzzle, or "" when it has none.
-inline std::string SmallestCompletion(std::string puzzle)
+inline constexpr const char* GAVE_UP = "gave up";
+
+// The row-major smallest completion of puzzle, "" when it has none, or GAVE_UP when deciding
+// takes more than budget digit trials.
+inline std::string SmallestCompletion(std::string puzzle, long budget = 1L << 62)
 {
-    if (!GivensAgree(puzzle) || !Smallest(puzzle, 0))
+    if (!GivensAgree(puzzle))
         return {};
-    return puzzle;
+    if (Smallest(puzzle, 0, budget))
+        return puzzle;
+    return budget > 0 ? std::string() : std::string(GAVE_UP);
 }
 
 inline void Count(std::string& grid, int cell, int limit, int& found)
