@@ -1,6 +1,8 @@
 // controls.cpp: widgets for each kind of template control.
 #include "controls.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -78,8 +80,12 @@ QWidget* CreateControl(QWidget* parent, const ControlTemplate& control)
     case ControlKind::StatusText:
     case ControlKind::AboutText:
         return MakeLabel(parent, control.text, Qt::AlignLeft | Qt::AlignTop, true);
-    case ControlKind::Label:
-        return MakeLabel(parent, control.text, Qt::AlignCenter, false);
+    case ControlKind::Label: {
+        QLabel* label = MakeLabel(parent, control.text, Qt::AlignCenter, false);
+        if (control.name != nullptr)
+            label->setAccessibleName(QString::fromLatin1(control.name));
+        return label;
+    }
     case ControlKind::Frame: {
         // The frame line runs through the middle of the title, so a template's frames and
         // the controls inside them line up as they were laid out.
@@ -138,11 +144,73 @@ std::vector<QWidget*> BuildControls(QWidget* parent, const DialogTemplate& dialo
         widget->setGeometry(units.ToPixels(control));
         widgets.push_back(widget);
     }
-    // Widgets created later are drawn over earlier ones; raise them last to first so that
-    // the template's first control ends on top.
-    for (auto widget = widgets.rbegin(); widget != widgets.rend(); ++widget)
-        (*widget)->raise();
+    // Widgets created later are drawn over earlier ones and get the clicks where they
+    // overlap. Frames go to the bottom, last to first, so they keep their own order.
+    for (std::size_t i = widgets.size(); i-- > 0;)
+        if (dialog.controls[i].kind == ControlKind::Frame)
+            widgets[i]->lower();
     return widgets;
+}
+
+namespace {
+
+// The accessible view of a TemplatePanel: its controls in template order, not stacking order.
+class TemplatePanelAccessible final : public QAccessibleWidget {
+public:
+    explicit TemplatePanelAccessible(TemplatePanel* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
+
+    int childCount() const override { return static_cast<int>(Shown().size()); }
+
+    QAccessibleInterface* child(int index) const override
+    {
+        const std::vector<QWidget*> shown = Shown();
+        if (index < 0 || index >= static_cast<int>(shown.size()))
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(shown[static_cast<std::size_t>(index)]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (child == nullptr)
+            return -1;
+        const std::vector<QWidget*> shown = Shown();
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            if (shown[i] == child->object())
+                return static_cast<int>(i);
+        return -1;
+    }
+
+private:
+    std::vector<QWidget*> Shown() const
+    {
+        std::vector<QWidget*> shown;
+        for (QWidget* control : static_cast<const TemplatePanel*>(widget())->Controls())
+            if (!control->isHidden())
+                shown.push_back(control);
+        return shown;
+    }
+};
+
+QAccessibleInterface* TemplatePanelAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TemplatePanel"))
+        if (auto* panel = qobject_cast<TemplatePanel*>(object))
+            return new TemplatePanelAccessible(panel);
+    return nullptr;
+}
+
+} // namespace
+
+TemplatePanel::TemplatePanel(QWidget* parent, const DialogTemplate& dialog, const DialogUnits& units)
+    : QWidget(parent)
+{
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(TemplatePanelAccessibleFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
+    setFixedSize(units.ToPixels(0, 0, dialog.width, dialog.height).size());
+    controls_ = BuildControls(this, dialog, units);
 }
 
 QPixmap ProgramImage(const QString& path)

@@ -27,10 +27,25 @@ struct DialogUnits {
 
 DialogUnits MeasureDialogUnits(const QFont& font);
 
-// Creates the template's controls as children of parent, placed in pixels, stacked with the
-// first control on top, and returns them in template order. Focus moves through them in
-// template order too.
+// Creates the template's controls as children of parent, placed in pixels, and returns them
+// in template order. Focus moves through them in template order. Frames are stacked below
+// every other control, so that a frame never takes the clicks of a control inside it.
 std::vector<QWidget*> BuildControls(QWidget* parent, const DialogTemplate& dialog, const DialogUnits& units);
+
+// A client area built from a template. Stacking puts its frames first among its children;
+// a screen reader still meets every control, frames included, in template order.
+class TemplatePanel final : public QWidget {
+    Q_OBJECT
+
+public:
+    TemplatePanel(QWidget* parent, const DialogTemplate& dialog, const DialogUnits& units);
+
+    // The controls in template order.
+    const std::vector<QWidget*>& Controls() const { return controls_; }
+
+private:
+    std::vector<QWidget*> controls_;
+};
 
 // One of the program's own images, read with the PNG reader alone: letting Qt guess the
 // format would load every image plugin installed.

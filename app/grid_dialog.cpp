@@ -2,15 +2,21 @@
 #include "grid_dialog.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMetaObject>
 #include <QShortcut>
+#include <QWindow>
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "about_box.h"
@@ -19,7 +25,21 @@
 #include "donate.h"
 #include "settings.h"
 
+#if CELLWRIGHT_HAS_XCB
+#include <xcb/xcb.h>
+#endif
+
 namespace {
+
+// A label speaks its text as its name, so a screen reader is told of each new status.
+void SetLabelText(QLabel& label, const QString& text)
+{
+    if (label.text() == text)
+        return;
+    label.setText(text);
+    QAccessibleEvent changed(&label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
 
 QString WidgetText(const QWidget* widget)
 {
@@ -33,6 +53,36 @@ QString WidgetText(const QWidget* widget)
 }
 
 } // namespace
+
+void AskForFixedFrame(QWidget& window)
+{
+#if CELLWRIGHT_HAS_XCB
+    // Qt always offers "resize" in the Motif hints of an X11 window, and window managers
+    // read that as leave to maximize it or make it full screen. These hints offer only
+    // moving, minimizing and closing, with a title bar, menu and minimize button.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr ||
+        x11->connection() == nullptr || window.windowHandle() == nullptr)
+        return;
+    xcb_connection_t* connection = x11->connection();
+    constexpr char name[] = "_MOTIF_WM_HINTS";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+    if (atom == nullptr)
+        return;
+    enum : std::uint32_t { Functions = 1, Decorations = 2 };
+    enum : std::uint32_t { FuncMove = 4, FuncMinimize = 8, FuncClose = 32 };
+    enum : std::uint32_t { DecorBorder = 2, DecorTitle = 8, DecorMenu = 16, DecorMinimize = 32 };
+    const std::uint32_t hints[5] = {Functions | Decorations, FuncMove | FuncMinimize | FuncClose,
+                                    DecorBorder | DecorTitle | DecorMenu | DecorMinimize, 0, 0};
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
+                        atom->atom, atom->atom, 32, 5, hints);
+    xcb_flush(connection);
+    std::free(atom);
+#else
+    (void)window;
+#endif
+}
 
 void EndLoopOnQuit(GridDialog& window)
 {
@@ -58,9 +108,8 @@ GridDialog::GridDialog(CellGrid& grid, FileDialogState& files, Desktop& desktop,
     setFont(DialogFont());
     const DialogUnits units = MeasureDialogUnits(font());
 
-    auto* client = new QWidget(this);
-    client->setFixedSize(units.ToPixels(0, 0, dialog.width, dialog.height).size());
-    const std::vector<QWidget*> widgets = BuildControls(client, dialog, units);
+    auto* client = new TemplatePanel(this, dialog, units);
+    const std::vector<QWidget*>& widgets = client->Controls();
     for (std::size_t i = 0; i < widgets.size(); ++i) {
         const int id = dialog.controls[i].id;
         if (id == CTL_NONE)
@@ -69,7 +118,6 @@ GridDialog::GridDialog(CellGrid& grid, FileDialogState& files, Desktop& desktop,
         if (auto* button = qobject_cast<QAbstractButton*>(widgets[i]))
             connect(button, &QAbstractButton::clicked, this, [this, id] { RouteCommand(id); });
     }
-    controls_[CTL_STATUS]->setAccessibleName(QStringLiteral("Messages"));
     // After the 81 cells, the buttons in the order they stand, top to bottom.
     setTabOrder(controls_[CellId(8, 8)], controls_[CTL_HINT]);
     setTabOrder(controls_[CTL_HINT], controls_[CTL_SOLVE]);
@@ -177,7 +225,7 @@ void GridDialog::SetItemText(int id, std::string_view text)
     if (auto* cell = qobject_cast<QLineEdit*>(widget))
         cell->setText(value);
     else if (auto* label = qobject_cast<QLabel*>(widget))
-        label->setText(value);
+        SetLabelText(*label, value);
 }
 
 void GridDialog::UpdateNow()
@@ -196,6 +244,25 @@ QAction* GridDialog::MenuAction(int command) const
 {
     const auto found = actions_.find(command);
     return found == actions_.end() ? nullptr : found->second;
+}
+
+void GridDialog::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    AskForFixedFrame(*this);
+}
+
+void GridDialog::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // The layout is fixed, so a maximized or full-screen window would only be the same
+    // controls in a corner of an empty screen; a window manager that grants either anyway
+    // is answered by going back to normal.
+    if (event->type() == QEvent::WindowStateChange &&
+        (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0)
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen)); },
+            Qt::QueuedConnection);
 }
 
 void GridDialog::closeEvent(QCloseEvent* event)

@@ -40,6 +40,8 @@ signals:
     void quitRequested();
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -52,6 +54,9 @@ private:
     std::map<int, QWidget*> controls_;
     std::map<int, QAction*> actions_;
 };
+
+// Asks the window manager to offer a shown window neither maximizing nor full screen.
+void AskForFixedFrame(QWidget& window);
 
 // Ends the application's event loop with exit code 0 when the window asks to quit.
 void EndLoopOnQuit(GridDialog& window);

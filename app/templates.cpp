@@ -12,6 +12,10 @@ constexpr int kRowLabelY[GRID_SIZE] = {53, 68, 82, 106, 120, 135, 158, 173, 189}
 constexpr int kBoxFrameX[3] = {160, 96, 32};
 constexpr int kBoxFrameY[3] = {148, 95, 42};
 constexpr const char* kDigits[GRID_SIZE] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+constexpr const char* kColumnNames[GRID_SIZE] = {"Column 1", "Column 2", "Column 3", "Column 4", "Column 5",
+                                                 "Column 6", "Column 7", "Column 8", "Column 9"};
+constexpr const char* kRowNames[GRID_SIZE] = {"Row 1", "Row 2", "Row 3", "Row 4", "Row 5",
+                                              "Row 6", "Row 7", "Row 8", "Row 9"};
 
 DialogTemplate MakeGridTemplate()
 {
@@ -28,9 +32,11 @@ DialogTemplate MakeGridTemplate()
     controls.push_back({ControlKind::Frame, CTL_NONE, 237, 36, 55, 171, "Options"});
     controls.push_back({ControlKind::Button, CTL_HINT, 243, 49, 43, 12, "HINT"});
     for (int column = 0; column < GRID_SIZE; ++column)
-        controls.push_back({ControlKind::Label, CTL_NONE, kColumnLabelX[column], 28, 8, 8, kDigits[column]});
+        controls.push_back({ControlKind::Label, CTL_NONE, kColumnLabelX[column], 28, 8, 8, kDigits[column],
+                            kColumnNames[column]});
     for (int row = 0; row < GRID_SIZE; ++row)
-        controls.push_back({ControlKind::Label, CTL_NONE, 9, kRowLabelY[row], 8, 8, kDigits[row]});
+        controls.push_back(
+            {ControlKind::Label, CTL_NONE, 9, kRowLabelY[row], 8, 8, kDigits[row], kRowNames[row]});
     controls.push_back({ControlKind::Frame, CTL_NONE, 25, 36, 202, 171, ""});
     for (const int x : kBoxFrameX)
         for (const int y : kBoxFrameY)

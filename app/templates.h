@@ -28,12 +28,13 @@ struct ControlTemplate {
     int id;
     int x, y, width, height;
     const char* text;
+    const char* name = nullptr; // what a screen reader calls it, where the text alone is unclear
 };
 
 struct DialogTemplate {
     int width, height; // the client area
     const char* caption;
-    std::vector<ControlTemplate> controls; // in stacking order, the first on top
+    std::vector<ControlTemplate> controls; // in reading order
 };
 
 // The grid window: cells 1000-1080, buttons, status line, labels, frames and banner.

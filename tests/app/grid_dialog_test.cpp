@@ -1,5 +1,6 @@
 // grid_dialog_test.cpp: the grid window on the offscreen platform: layout, menu, routing,
 // keyboard and the button commands through real widgets.
+#include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
 #include <QMenu>
@@ -166,13 +167,69 @@ TEST_F(WindowTest, ControlsDoNotOverlapAndSitInTheirFrames)
         EXPECT_EQ(frameAround(Cell(cell / 9, cell % 9)), 2) << cell;
     for (const int id : {CTL_HINT, CTL_SOLVE, CTL_RESET, CTL_STATUS})
         EXPECT_EQ(frameAround(window->Control(id)), 1) << id;
-    // Frames sit below the controls they hold.
+    // Frames sit below every other control.
     const QObjectList& stack = client->children();
-    EXPECT_LT(stack.indexOf(frames.front()), stack.indexOf(Cell(0, 0)));
+    for (QGroupBox* frame : frames)
+        for (QWidget* control : solid)
+            EXPECT_LT(stack.indexOf(frame), stack.indexOf(control)) << frame->title().toStdString();
     // HINT at the top of the Options group, SOLVE and Reset at its foot.
     EXPECT_LT(Button(CTL_HINT)->y(), Cell(1, 0)->y());
     EXPECT_LT(Button(CTL_SOLVE)->y(), Button(CTL_RESET)->y());
     EXPECT_GT(Button(CTL_SOLVE)->y(), Cell(6, 0)->y());
+}
+
+TEST_F(WindowTest, EveryCellAndButtonIsWhatAClickAtItsCentreHits)
+{
+    std::vector<QWidget*> targets;
+    for (int cell = 0; cell < CELL_COUNT; ++cell)
+        targets.push_back(Cell(cell / 9, cell % 9));
+    for (const int id : {CTL_HINT, CTL_SOLVE, CTL_RESET})
+        targets.push_back(Button(id));
+    for (QWidget* target : targets) {
+        const QPoint centre = target->rect().center();
+        EXPECT_EQ(QApplication::widgetAt(target->mapToGlobal(centre)), target)
+            << target->accessibleName().toStdString();
+        EXPECT_EQ(window->childAt(target->mapTo(window.get(), centre)), target)
+            << target->accessibleName().toStdString();
+    }
+}
+
+TEST_F(WindowTest, ScreenReaderMeetsTheControlsInTemplateOrder)
+{
+    QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(window->centralWidget());
+    ASSERT_NE(panel, nullptr);
+    QStringList names;
+    for (int i = 0; i < panel->childCount(); ++i) {
+        QAccessibleInterface* child = panel->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(panel->indexOfChild(child), i);
+        names << child->text(QAccessible::Name);
+    }
+    QStringList expected;
+    for (int cell = 0; cell < CELL_COUNT; ++cell)
+        expected << QStringLiteral("Row %1, column %2").arg(cell / 9 + 1).arg(cell % 9 + 1);
+    expected << QStringLiteral("SOLVE") << QStringLiteral("Reset") << QString::fromLatin1(WELCOME_MESSAGE)
+             << QStringLiteral("Messages") << QStringLiteral("Options") << QStringLiteral("HINT");
+    for (int column = 1; column <= 9; ++column)
+        expected << QStringLiteral("Column %1").arg(column);
+    for (int row = 1; row <= 9; ++row)
+        expected << QStringLiteral("Row %1").arg(row);
+    for (int frame = 0; frame < 10; ++frame)
+        expected << QString();
+    expected << QStringLiteral("Cellwright 1.0");
+    EXPECT_EQ(names, expected);
+}
+
+TEST_F(WindowTest, StatusLineSpeaksItsText)
+{
+    // Its name is the status itself; "Messages" is the frame's. That a change is announced
+    // is checked through the real accessibility bus by the end-to-end test.
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(window->Control(CTL_STATUS));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text(QAccessible::Name).toStdString(), WELCOME_MESSAGE);
+    QTest::mouseClick(Button(CTL_HINT), Qt::LeftButton);
+    EXPECT_EQ(status->text(QAccessible::Name), Status());
+    EXPECT_TRUE(Status().startsWith(QStringLiteral("A hint has been given")));
 }
 
 TEST_F(WindowTest, TypedPuzzleSolvesThroughTheButton)

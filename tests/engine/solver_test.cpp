@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <array>
+#include <iostream>
 #include <numeric>
 #include <ostream>
 #include <random>
