@@ -6,7 +6,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
@@ -118,6 +120,20 @@ GridDialog::GridDialog(CellGrid& grid, FileDialogState& files, Desktop& desktop,
         if (auto* button = qobject_cast<QAbstractButton*>(widgets[i]))
             connect(button, &QAbstractButton::clicked, this, [this, id] { RouteCommand(id); });
     }
+    for (int cell = 0; cell < CELL_COUNT; ++cell) {
+        auto* edit = qobject_cast<QLineEdit*>(controls_[CTL_CELL_BASE + cell]);
+        edit->setProperty("cell", cell);
+        edit->installEventFilter(this);
+        // A digit typed by hand is the player's own; marks follow every change.
+        connect(edit, &QLineEdit::textEdited, this, [this, cell] {
+            looks_[static_cast<std::size_t>(cell)] = CellLook::Player;
+            ShowLook(cell);
+        });
+        connect(edit, &QLineEdit::textChanged, this, [this] {
+            if (runningCommand_ == 0)
+                UpdateClashMarks();
+        });
+    }
     // After the 81 cells, the buttons in the order they stand, top to bottom.
     setTabOrder(controls_[CellId(8, 8)], controls_[CTL_HINT]);
     setTabOrder(controls_[CTL_HINT], controls_[CTL_SOLVE]);
@@ -162,6 +178,17 @@ void GridDialog::BuildMenu()
 }
 
 void GridDialog::RouteCommand(int command)
+{
+    // Commands can run inside another's modal loop (About from the menu), so restore.
+    const int outer = runningCommand_;
+    runningCommand_ = command;
+    RunCommand(command);
+    runningCommand_ = outer;
+    if (outer == 0)
+        UpdateClashMarks();
+}
+
+void GridDialog::RunCommand(int command)
 {
     switch (command) {
     case IDOK:
@@ -222,9 +249,15 @@ void GridDialog::SetItemText(int id, std::string_view text)
 {
     const QString value = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
     QWidget* widget = Control(id);
-    if (auto* cell = qobject_cast<QLineEdit*>(widget))
+    if (auto* cell = qobject_cast<QLineEdit*>(widget)) {
+        const int index = id - CTL_CELL_BASE;
+        const int before = CellValueFromText(ItemText(id, CELL_READ_CAPACITY));
         cell->setText(value);
-    else if (auto* label = qobject_cast<QLabel*>(widget))
+        const int after = CellValueFromText(ItemText(id, CELL_READ_CAPACITY));
+        auto& look = looks_[static_cast<std::size_t>(index)];
+        look = LookAfterWrite(runningCommand_, look, before, after);
+        ShowLook(index);
+    } else if (auto* label = qobject_cast<QLabel*>(widget))
         SetLabelText(*label, value);
 }
 
@@ -246,6 +279,92 @@ QAction* GridDialog::MenuAction(int command) const
     return found == actions_.end() ? nullptr : found->second;
 }
 
+void GridDialog::ShowLook(int cell)
+{
+    auto* edit = qobject_cast<QLineEdit*>(Control(CTL_CELL_BASE + cell));
+    ApplyCellLook(*edit, looks_[static_cast<std::size_t>(cell)],
+                  clashing_.test(static_cast<std::size_t>(cell)), palette());
+}
+
+void GridDialog::UpdateClashMarks()
+{
+    CellGrid shown;
+    ReadGridFromCells(*this, shown);
+    const CellSet clashing = ClashingCells(shown);
+    const CellSet changed = clashing ^ clashing_;
+    clashing_ = clashing;
+    for (int cell = 0; cell < CELL_COUNT; ++cell) {
+        const auto at = static_cast<std::size_t>(cell);
+        auto* edit = qobject_cast<QLineEdit*>(Control(CTL_CELL_BASE + cell));
+        QString description;
+        if (clashing.test(at)) {
+            // "Clashes with row 4, column 2 and row 1, column 7"
+            const CellSet partners = ClashPartners(shown, cell / GRID_SIZE, cell % GRID_SIZE);
+            QStringList places;
+            for (int other = 0; other < CELL_COUNT; ++other)
+                if (partners.test(static_cast<std::size_t>(other)))
+                    places << QStringLiteral("row %1, column %2")
+                                  .arg(other / GRID_SIZE + 1)
+                                  .arg(other % GRID_SIZE + 1);
+            description = QStringLiteral("Clashes with ") + places.join(QStringLiteral(" and "));
+        }
+        if (edit->accessibleDescription() != description)
+            edit->setAccessibleDescription(description);
+        if (changed.test(at))
+            ShowLook(cell);
+    }
+}
+
+bool GridDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const QVariant cell = watched->property("cell");
+        if (cell.isValid() && MoveBetweenCells(cell.toInt(), static_cast<const QKeyEvent&>(*event)))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool GridDialog::MoveBetweenCells(int cell, const QKeyEvent& key)
+{
+    if ((key.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    const auto* edit = qobject_cast<const QLineEdit*>(Control(CTL_CELL_BASE + cell));
+    const QString text = edit->text();
+    const bool wholeSelected = text.isEmpty() || edit->selectedText() == text;
+    const bool atStart = wholeSelected || (edit->cursorPosition() == 0 && !edit->hasSelectedText());
+    const bool atEnd = wholeSelected || (edit->cursorPosition() == text.size() && !edit->hasSelectedText());
+    int row = cell / GRID_SIZE;
+    int column = cell % GRID_SIZE;
+    switch (key.key()) {
+    case Qt::Key_Up:
+        --row;
+        break;
+    case Qt::Key_Down:
+        ++row;
+        break;
+    case Qt::Key_Left:
+        if (!atStart)
+            return false;
+        --column;
+        break;
+    case Qt::Key_Right:
+        if (!atEnd)
+            return false;
+        ++column;
+        break;
+    default:
+        return false;
+    }
+    // At the edge of the grid the key is used up, and the focus stays.
+    if (row < 0 || row >= GRID_SIZE || column < 0 || column >= GRID_SIZE)
+        return true;
+    auto* target = qobject_cast<QLineEdit*>(Control(CellId(row, column)));
+    target->setFocus(Qt::OtherFocusReason);
+    target->selectAll();
+    return true;
+}
+
 void GridDialog::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -258,6 +377,13 @@ void GridDialog::changeEvent(QEvent* event)
     // The layout is fixed, so a maximized or full-screen window would only be the same
     // controls in a corner of an empty screen; a window manager that grants either anyway
     // is answered by going back to normal.
+    if (event->type() == QEvent::PaletteChange) {
+        for (int cell = 0; cell < CELL_COUNT; ++cell)
+            ShowLook(cell);
+        // Style-sheet frames keep the colours they were polished with until told again.
+        for (QGroupBox* frame : findChildren<QGroupBox*>())
+            frame->setStyleSheet(frame->styleSheet());
+    }
     if (event->type() == QEvent::WindowStateChange &&
         (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0)
         QMetaObject::invokeMethod(

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <map>
 #include <string>
 
+#include "cell_looks.h"
+#include "clashes.h"
 #include "desktop.h"
 #include "dialog.h"
 #include "grid.h"
@@ -13,6 +16,7 @@
 
 class QAction;
 class QCloseEvent;
+class QKeyEvent;
 
 // The handlers' view of the window is the Dialog interface: every cell, button and the
 // status line keep the identifier of the template they were built from.
@@ -35,17 +39,29 @@ public:
     // The menu action that gives this command, or null.
     QAction* MenuAction(int command) const;
 
+    // How the cell at this row-major index shows its digit, and whether it is marked as
+    // clashing.
+    CellLook Look(int cell) const { return looks_[static_cast<std::size_t>(cell)]; }
+    bool IsMarkedClashing(int cell) const { return clashing_.test(static_cast<std::size_t>(cell)); }
+
 signals:
     // The user asked to end the program (File > Exit, or closing the window).
     void quitRequested();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildMenu();
+    void RunCommand(int command);
+    // Arrow keys between cells; true when the key was used.
+    bool MoveBetweenCells(int cell, const QKeyEvent& key);
+    // Marks every cell whose digit repeats in a row, column or box, and clears other marks.
+    void UpdateClashMarks();
+    void ShowLook(int cell);
 
     CellGrid& grid_;
     FileDialogState& files_;
@@ -53,6 +69,9 @@ private:
     const Clock& clock_;
     std::map<int, QWidget*> controls_;
     std::map<int, QAction*> actions_;
+    std::array<CellLook, CELL_COUNT> looks_{};
+    CellSet clashing_;
+    int runningCommand_ = 0; // the command whose handler is writing to the window, if any
 };
 
 // Asks the window manager to offer a shown window neither maximizing nor full screen.

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "clashes.h"
 #include "commands.h"
 #include "grid_text.h"
 #include "puzzle_file.h"
@@ -124,6 +125,17 @@ void BM_IsGridComplete(benchmark::State& state)
     }
 }
 BENCHMARK(BM_IsGridComplete);
+
+void BM_ClashingCells(benchmark::State& state)
+{
+    CellGrid grid = GridFromText(FIRST_SOLUTION);
+    grid.values[0][0] = 2;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&grid);
+        benchmark::DoNotOptimize(ClashingCells(grid));
+    }
+}
+BENCHMARK(BM_ClashingCells);
 
 // New Puzzle through a window that keeps no texts: the cost is the search and the reveal.
 class NullDialog final : public Dialog {

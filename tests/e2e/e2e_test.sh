@@ -129,6 +129,25 @@ for expected in "A valid solution has been reached!  Press Reset to clear the ma
     grep -qxF "$expected" "$workdir/announced" || fail "never announced: $expected ($(cat "$workdir/announced"))"
 done
 
+# The arrow keys move between cells, as a player moves around the grid.
+read -r x y < <(atspi centre "Row 5, column 5")
+xdotool mousemove --sync "$x" "$y" click 1
+for step in "Up:Row 4, column 5" "Up:Row 3, column 5" "Left:Row 3, column 4" "Down:Row 4, column 4" \
+    "Right:Row 4, column 5" "Right:Row 4, column 6"; do
+    xdotool key "${step%%:*}"
+    sleep 0.1
+    [ "$(atspi focused)" = "${step#*:}" ] || fail "after ${step%%:*}: focus on $(atspi focused), expected ${step#*:}"
+done
+# A clash typed by hand is marked and described; it goes when the clash goes.
+xdotool key 7 Down 7
+sleep 0.2
+[[ "$(atspi description "Row 4, column 6")" == "Clashes with row 5, column 6" ]] ||
+    fail "clash description: $(atspi description "Row 4, column 6")"
+xdotool key BackSpace
+sleep 0.2
+[ -z "$(atspi description "Row 4, column 6")" ] || fail "clash mark stayed: $(atspi description "Row 4, column 6")"
+click Reset
+
 # The window stays as it is when asked to go full screen or to maximize.
 read -r before_w before_h < <(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
 xprop -id "$window" _MOTIF_WM_HINTS | grep -q '= 0x3, 0x2c,' || fail "window hints: $(xprop -id "$window" _MOTIF_WM_HINTS)"
@@ -153,7 +172,7 @@ for _ in $(seq 100); do
     sleep 0.05
 done
 ! xdotool search --onlyvisible --name '^About Cellwright...$' >/dev/null 2>&1 || fail "Escape did not close the About box"
-[ "$(read_cell)" = "${hinted:0:1}" ] || [ "${hinted:0:1}" = "." ] || fail "the About shortcut changed the focused cell"
+[ "$(atspi cells)" = "$(printf '.%.0s' $(seq 81))" ] || fail "the About shortcut typed into a cell: $(atspi cells)"
 [ "$(atspi focused)" = "Row 1, column 1" ] || fail "focus after the About box: $(atspi focused)"
 
 # Close through the window manager, as the title bar's close button does.

@@ -1,0 +1,89 @@
+// cell_looks.cpp: fonts and colours of the cells.
+#include "cell_looks.h"
+
+#include <QFont>
+#include <QLineEdit>
+#include <cmath>
+
+#include "resource.h"
+
+namespace {
+
+double Luminance(const QColor& colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+bool IsDark(const QPalette& palette) { return palette.color(QPalette::Base).lightnessF() < 0.5; }
+
+bool IsNewGame(int command)
+{
+    return command == CMD_NEW_9 || command == CMD_NEW_18 || command == CMD_NEW_27 || command == CMD_NEW_36 ||
+           command == CMD_NEW_45 || command == CMD_LOAD_GAME ||
+           (command >= CMD_NEW_EASY && command <= CMD_NEW_EXPERT);
+}
+
+} // namespace
+
+CellLook LookAfterWrite(int command, CellLook previous, int valueBefore, int valueAfter)
+{
+    if (valueAfter == 0)
+        return CellLook::Player;
+    if (IsNewGame(command))
+        return CellLook::Clue;
+    if (command == CTL_SOLVE || command == CTL_HINT)
+        return valueBefore == valueAfter ? previous : CellLook::Help;
+    return CellLook::Player;
+}
+
+double ContrastRatio(const QColor& first, const QColor& second)
+{
+    const double a = Luminance(first);
+    const double b = Luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor HelpColour(const QPalette& palette)
+{
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    QColor colour = palette.color(QPalette::Link);
+    for (int step = 1; step <= 10 && ContrastRatio(colour, base) < 4.5; ++step) {
+        const double toward = step / 10.0;
+        colour =
+            QColor::fromRgbF(static_cast<float>(colour.redF() + (text.redF() - colour.redF()) * toward),
+                             static_cast<float>(colour.greenF() + (text.greenF() - colour.greenF()) * toward),
+                             static_cast<float>(colour.blueF() + (text.blueF() - colour.blueF()) * toward));
+    }
+    return colour;
+}
+
+QColor ClashText(const QPalette& palette)
+{
+    return IsDark(palette) ? QColor(0xFF, 0x8A, 0x80) : QColor(0xB0, 0x00, 0x20);
+}
+
+QColor ClashBase(const QPalette& palette)
+{
+    return IsDark(palette) ? QColor(0x4A, 0x1C, 0x1F) : QColor(0xFD, 0xE2, 0xE4);
+}
+
+void ApplyCellLook(QLineEdit& cell, CellLook look, bool clashing, const QPalette& palette)
+{
+    QFont font = cell.parentWidget() != nullptr ? cell.parentWidget()->font() : cell.font();
+    font.setBold(look == CellLook::Clue);
+    font.setItalic(look == CellLook::Help);
+    cell.setFont(font);
+    QPalette colours = palette;
+    if (clashing) {
+        colours.setColor(QPalette::Text, ClashText(palette));
+        colours.setColor(QPalette::Base, ClashBase(palette));
+    } else if (look == CellLook::Help) {
+        colours.setColor(QPalette::Text, HelpColour(palette));
+    }
+    cell.setPalette(colours);
+}

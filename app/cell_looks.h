@@ -1,0 +1,31 @@
+// cell_looks.h: how a cell shows who placed its digit, and whether it clashes.
+//
+// Clues (from New Puzzle or Load Game) are bold, the player's own digits plain, and digits
+// that SOLVE or HINT placed italic in the palette's link colour. A clash tints the cell and
+// turns its text red. Weight and slant tell the three apart in grey scale too; colours are
+// checked for contrast against the palette's base, in light and dark palettes alike.
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+class QLineEdit;
+
+enum class CellLook { Player, Clue, Help };
+
+// The look of a cell after a command wrote its text. SOLVE rewrites every cell, so a digit
+// it writes over the same digit keeps the look it had.
+CellLook LookAfterWrite(int command, CellLook previous, int valueBefore, int valueAfter);
+
+// The WCAG contrast ratio of two colours, 1 to 21.
+double ContrastRatio(const QColor& first, const QColor& second);
+
+// The colour of digits that SOLVE or HINT placed: the palette's link colour, moved towards
+// the text colour until it stands out from the base by at least 4.5 to 1.
+QColor HelpColour(const QPalette& palette);
+// Text and background of a clashing cell, red in the palette's lightness.
+QColor ClashText(const QPalette& palette);
+QColor ClashBase(const QPalette& palette);
+
+// Gives the cell its font and colours; palette is the window's.
+void ApplyCellLook(QLineEdit& cell, CellLook look, bool clashing, const QPalette& palette);
