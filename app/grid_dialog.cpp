@@ -25,6 +25,7 @@
 #include "commands.h"
 #include "controls.h"
 #include "donate.h"
+#include "graded_generator.h"
 #include "settings.h"
 
 #if CELLWRIGHT_HAS_XCB
@@ -191,8 +192,6 @@ void GridDialog::RouteCommand(int command)
 void GridDialog::RunCommand(int command)
 {
     switch (command) {
-    case IDOK:
-    case IDCANCEL:
     case CMD_EXIT:
         close();
         break;
@@ -206,19 +205,17 @@ void GridDialog::RunCommand(int command)
         OnHint(*this, grid_, clock_);
         break;
     case CMD_NEW_9:
-        GeneratePuzzle(*this, grid_, clock_, 9);
-        break;
     case CMD_NEW_18:
-        GeneratePuzzle(*this, grid_, clock_, 18);
-        break;
     case CMD_NEW_27:
-        GeneratePuzzle(*this, grid_, clock_, 27);
-        break;
     case CMD_NEW_36:
-        GeneratePuzzle(*this, grid_, clock_, 36);
-        break;
     case CMD_NEW_45:
-        GeneratePuzzle(*this, grid_, clock_, 45);
+        GeneratePuzzle(*this, grid_, clock_, FindMenuItem(command)->revealed);
+        break;
+    case CMD_NEW_EASY:
+    case CMD_NEW_MEDIUM:
+    case CMD_NEW_HARD:
+    case CMD_NEW_EXPERT:
+        GenerateGradedPuzzle(*this, grid_, clock_, static_cast<Grade>(FindMenuItem(command)->grade));
         break;
     case CMD_SAVE_GAME:
         OnSaveGame(*this, desktop_, files_);

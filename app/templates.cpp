@@ -1,6 +1,7 @@
 // templates.cpp: the control and menu tables.
 #include "templates.h"
 
+#include "grader.h"
 #include "grid.h"
 
 namespace {
@@ -66,16 +67,29 @@ const DialogTemplate& AboutTemplate()
     return dialog;
 }
 
+const MenuItem* FindMenuItem(int command)
+{
+    for (const MenuItem& item : MainMenu())
+        if (item.text != nullptr && item.command == command && command != MENU_POPUP)
+            return &item;
+    return nullptr;
+}
+
 const std::vector<MenuItem>& MainMenu()
 {
     static const std::vector<MenuItem> menu = {
         {0, "&File", MENU_POPUP},
         {1, "&New Puzzle", MENU_POPUP},
-        {2, "9 Initial Values", CMD_NEW_9},
-        {2, "18 Initial Values", CMD_NEW_18},
-        {2, "27 Initial Values", CMD_NEW_27},
-        {2, "36 Initial Values", CMD_NEW_36},
-        {2, "45 Initial Values", CMD_NEW_45},
+        {2, "9 Initial Values", CMD_NEW_9, 9},
+        {2, "18 Initial Values", CMD_NEW_18, 18},
+        {2, "27 Initial Values", CMD_NEW_27, 27},
+        {2, "36 Initial Values", CMD_NEW_36, 36},
+        {2, "45 Initial Values", CMD_NEW_45, 45},
+        {2, nullptr, 0},
+        {2, "&Easy", CMD_NEW_EASY, 0, static_cast<int>(Grade::Easy)},
+        {2, "&Medium", CMD_NEW_MEDIUM, 0, static_cast<int>(Grade::Medium)},
+        {2, "&Hard", CMD_NEW_HARD, 0, static_cast<int>(Grade::Hard)},
+        {2, "E&xpert", CMD_NEW_EXPERT, 0, static_cast<int>(Grade::Expert)},
         {1, nullptr, 0},
         {1, "&Save Game As...", CMD_SAVE_GAME},
         {1, "&Load Game...", CMD_LOAD_GAME},

@@ -50,6 +50,11 @@ struct MenuItem {
     int depth;
     const char* text;
     int command;
+    // New Puzzle items: the number of values to reveal, or the grade (grader.h) asked for.
+    int revealed = 0;
+    int grade = 0;
 };
 
 const std::vector<MenuItem>& MainMenu();
+// The menu row that gives this command, or null.
+const MenuItem* FindMenuItem(int command);

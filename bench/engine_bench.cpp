@@ -12,6 +12,7 @@
 
 #include "clashes.h"
 #include "commands.h"
+#include "graded_generator.h"
 #include "grid_text.h"
 #include "puzzle_file.h"
 #include "solver.h"
@@ -125,6 +126,36 @@ void BM_IsGridComplete(benchmark::State& state)
     }
 }
 BENCHMARK(BM_IsGridComplete);
+
+// One graded puzzle for each of 60 seconds, each timed alone: median and slowest.
+void BM_MakeGradedPuzzle(benchmark::State& state)
+{
+    const auto grade = static_cast<Grade>(state.range(0));
+    std::vector<double> times;
+    for (auto _ : state) {
+        times.clear();
+        for (std::uint32_t second = 1766052000; second < 1766052060; ++second) {
+            RandomSource random;
+            SeedRandom(random, second);
+            const auto begin = std::chrono::steady_clock::now();
+            const GradedPuzzle made = MakeGradedPuzzle(random, grade);
+            const auto end = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(made.clues);
+            if (made.grade != grade)
+                state.SkipWithError("a puzzle missed its grade");
+            times.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+        }
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["puzzles"] = static_cast<double>(times.size());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["max_ms"] = times.back();
+}
+BENCHMARK(BM_MakeGradedPuzzle)
+    ->ArgName("grade")
+    ->DenseRange(static_cast<int>(Grade::Easy), static_cast<int>(Grade::Expert))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_ClashingCells(benchmark::State& state)
 {

@@ -1,28 +1,9 @@
 // commands.cpp: the button handlers and the puzzle generator.
 #include "commands.h"
 
-#include <cstdio>
-
 #include "solver.h"
 
 namespace {
-
-// Status messages are formatted into a buffer of this size.
-constexpr int STATUS_BUFFER_SIZE = 300;
-
-void SetStatus(Dialog& dialog, const char* format, int first)
-{
-    char buffer[STATUS_BUFFER_SIZE];
-    std::snprintf(buffer, sizeof buffer, format, first);
-    dialog.SetItemText(CTL_STATUS, buffer);
-}
-
-void SetStatus(Dialog& dialog, const char* format, int first, int second)
-{
-    char buffer[STATUS_BUFFER_SIZE];
-    std::snprintf(buffer, sizeof buffer, format, first, second);
-    dialog.SetItemText(CTL_STATUS, buffer);
-}
 
 bool IsEveryCellGiven(const CellGrid& grid)
 {
@@ -51,6 +32,18 @@ CellPosition DrawFreeCell(const CellGrid& grid, RandomSource& random)
 }
 
 } // namespace
+
+std::string HintMessage(int column, int row)
+{
+    return "A hint has been given at  (column " + std::to_string(column) + ", row " + std::to_string(row) +
+           ").  Press HINT for another, or SOLVE to solve the Sudoku matrix.";
+}
+
+std::string NewGameMessage(int values)
+{
+    return "A new game has been initialized with " + std::to_string(values) +
+           " values.  Press HINT for some help, or SOLVE to solve the Sudoku matrix.";
+}
 
 void OnSolve(Dialog& dialog, CellGrid& grid)
 {
@@ -81,7 +74,7 @@ void OnHint(Dialog& dialog, CellGrid& grid, const Clock& clock)
     SeedFromClock(random, clock);
     const CellPosition cell = DrawFreeCell(grid, random);
     ShowCellValue(dialog, grid, cell.row, cell.column);
-    SetStatus(dialog, HINT_MESSAGE_FORMAT, cell.column + 1, cell.row + 1);
+    dialog.SetItemText(CTL_STATUS, HintMessage(cell.column + 1, cell.row + 1));
 }
 
 void OnReset(Dialog& dialog) { ClearCells(dialog); }
@@ -128,6 +121,6 @@ bool GeneratePuzzle(Dialog& dialog, CellGrid& grid, const Clock& clock, int coun
 
     SeedFromClock(random, clock);
     RevealClues(dialog, grid, random, count);
-    SetStatus(dialog, NEW_GAME_MESSAGE_FORMAT, count);
+    dialog.SetItemText(CTL_STATUS, NewGameMessage(count));
     return true;
 }

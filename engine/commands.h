@@ -4,6 +4,8 @@
 // cells and reports its outcome only in the status line.
 #pragma once
 
+#include <string>
+
 #include "grid.h"
 #include "random.h"
 
@@ -15,13 +17,12 @@ inline constexpr const char* NO_SOLUTION_MESSAGE =
 inline constexpr const char* NO_HINT_NEEDED_MESSAGE =
     "Congratulations, you no longer need any hints!  The matrix is solved.  Press Reset to "
     "clear the matrix.";
-inline constexpr const char* HINT_MESSAGE_FORMAT =
-    "A hint has been given at  (column %d, row %d).  Press HINT for another, or SOLVE to solve "
-    "the Sudoku matrix.";
 inline constexpr const char* PLEASE_WAIT_MESSAGE = "Please wait while the new puzzle is created...";
-inline constexpr const char* NEW_GAME_MESSAGE_FORMAT =
-    "A new game has been initialized with %d values.  Press HINT for some help, or SOLVE to "
-    "solve the Sudoku matrix.";
+
+// "A hint has been given at  (column C, row R)..." with column and row counted from 1.
+std::string HintMessage(int column, int row);
+// "A new game has been initialized with N values..."
+std::string NewGameMessage(int values);
 
 // The most values a new puzzle can reveal: every cell but the three hidden seeds.
 inline constexpr int MAX_REVEALED_VALUES = CELL_COUNT - 3;

@@ -73,20 +73,25 @@ TEST_F(WindowTest, MenuMatchesTheCommandTable)
     const std::vector<MenuRow> expected = {
         {0, "&File", 0},
         {1, "&New Puzzle", 0},
-        {2, "9 Initial Values", 32779},
-        {2, "18 Initial Values", 32773},
-        {2, "27 Initial Values", 32774},
-        {2, "36 Initial Values", 32777},
-        {2, "45 Initial Values", 32778},
+        {2, "9 Initial Values", CMD_NEW_9},
+        {2, "18 Initial Values", CMD_NEW_18},
+        {2, "27 Initial Values", CMD_NEW_27},
+        {2, "36 Initial Values", CMD_NEW_36},
+        {2, "45 Initial Values", CMD_NEW_45},
+        {2, "", 0},
+        {2, "&Easy", CMD_NEW_EASY},
+        {2, "&Medium", CMD_NEW_MEDIUM},
+        {2, "&Hard", CMD_NEW_HARD},
+        {2, "E&xpert", CMD_NEW_EXPERT},
         {1, "", 0},
-        {1, "&Save Game As...", 32775},
-        {1, "&Load Game...", 32776},
+        {1, "&Save Game As...", CMD_SAVE_GAME},
+        {1, "&Load Game...", CMD_LOAD_GAME},
         {1, "", 0},
-        {1, "E&xit", 105},
+        {1, "E&xit", CMD_EXIT},
         {0, "&Support", 0},
-        {1, "Make a &Donation", 32771},
+        {1, "Make a &Donation", CMD_DONATE},
         {0, "&Help", 0},
-        {1, "&About ...", 104},
+        {1, "&About ...", CMD_ABOUT},
     };
     std::vector<MenuRow> rows;
     CollectMenu(window->menuBar()->actions(), 0, rows);
@@ -291,10 +296,7 @@ TEST_F(WindowTest, NewPuzzleItemsRevealTheirCount)
         window->MenuAction(command)->trigger();
         const std::string puzzle = Shown();
         EXPECT_EQ(std::count_if(puzzle.begin(), puzzle.end(), [](char ch) { return ch != '.'; }), count);
-        EXPECT_EQ(Status(),
-                  QStringLiteral("A new game has been initialized with %1 values.  Press HINT for some "
-                                 "help, or SOLVE to solve the Sudoku matrix.")
-                      .arg(count));
+        EXPECT_EQ(Status().toStdString(), NewGameMessage(count));
         EXPECT_TRUE(
             window->MenuAction(command)->text().startsWith(QString::number(count) + QLatin1Char(' ')));
 
@@ -304,6 +306,34 @@ TEST_F(WindowTest, NewPuzzleItemsRevealTheirCount)
         EXPECT_EQ(Status().toStdString(), SOLVED_MESSAGE);
         EXPECT_TRUE(IsGridValid(GridFromText(solved)));
         EXPECT_TRUE(IsGridComplete(GridFromText(solved)));
+        for (std::size_t cell = 0; cell < puzzle.size(); ++cell) {
+            if (puzzle[cell] != '.') {
+                EXPECT_EQ(solved[cell], puzzle[cell]);
+            }
+        }
+    }
+}
+
+TEST_F(WindowTest, GradedItemsShowUniquePuzzlesThatSolve)
+{
+    for (const int command : {CMD_NEW_EASY, CMD_NEW_MEDIUM, CMD_NEW_HARD, CMD_NEW_EXPERT}) {
+        TypeGrid(FIRST_SOLUTION);
+        window->MenuAction(command)->trigger();
+        const std::string puzzle = Shown();
+        const int clues =
+            static_cast<int>(std::count_if(puzzle.begin(), puzzle.end(), [](char ch) { return ch != '.'; }));
+        EXPECT_GE(clues, 17) << command;
+        EXPECT_EQ(Status().toStdString(), NewGameMessage(clues));
+        for (std::size_t cell = 0; cell < puzzle.size(); ++cell) {
+            EXPECT_EQ(puzzle[cell] == '.', puzzle[80 - cell] == '.') << command << " cell " << cell;
+            if (puzzle[cell] != '.') {
+                EXPECT_EQ(window->Look(static_cast<int>(cell)), CellLook::Clue);
+            }
+        }
+        QTest::mouseClick(Button(CTL_SOLVE), Qt::LeftButton);
+        const std::string solved = Shown();
+        EXPECT_EQ(Status().toStdString(), SOLVED_MESSAGE);
+        EXPECT_TRUE(IsGridValid(GridFromText(solved)) && IsGridComplete(GridFromText(solved)));
         for (std::size_t cell = 0; cell < puzzle.size(); ++cell) {
             if (puzzle[cell] != '.') {
                 EXPECT_EQ(solved[cell], puzzle[cell]);

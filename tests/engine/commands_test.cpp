@@ -1,7 +1,6 @@
 // commands_test.cpp: SOLVE, HINT and Reset through a fake window, every text they write.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 #include "commands.h"
@@ -13,14 +12,15 @@ namespace {
 
 constexpr std::int64_t kSomeSecond = 1766052000; // 2025-12-18, any fixed second will do
 
-std::string HintText(int column, int row)
+TEST(StatusTexts, AreExactlyTheProgramsSentences)
 {
-    char text[300];
-    std::snprintf(text, sizeof text,
-                  "A hint has been given at  (column %d, row %d).  Press HINT for another, or SOLVE to "
-                  "solve the Sudoku matrix.",
-                  column, row);
-    return text;
+    // Two blanks between sentences, and two before the parenthesis of a hint.
+    EXPECT_EQ(HintMessage(3, 7),
+              "A hint has been given at  (column 3, row 7).  Press HINT for another, or SOLVE to "
+              "solve the Sudoku matrix.");
+    EXPECT_EQ(NewGameMessage(27),
+              "A new game has been initialized with 27 values.  Press HINT for some help, or "
+              "SOLVE to solve the Sudoku matrix.");
 }
 
 // The first (row, column) pair a source seeded with seed draws.
@@ -86,7 +86,7 @@ TEST(OnHint, EmptyGridRevealsTheFirstDrawnCellOfTheFirstSolution)
     EXPECT_EQ(dialog.writes[0].first, CellId(row, column));
     EXPECT_EQ(dialog.writes[0].second,
               std::string(1, FIRST_SOLUTION[static_cast<std::size_t>(row * 9 + column)]));
-    EXPECT_EQ(dialog.writes[1], std::make_pair(CTL_STATUS, HintText(column + 1, row + 1)));
+    EXPECT_EQ(dialog.writes[1], std::make_pair(CTL_STATUS, HintMessage(column + 1, row + 1)));
 }
 
 TEST(OnHint, SkipsGivensUntilAnEmptyCell)
@@ -103,7 +103,7 @@ TEST(OnHint, SkipsGivensUntilAnEmptyCell)
         EXPECT_EQ(dialog.writes[0],
                   std::make_pair(CTL_CELL_BASE + empty,
                                  std::string(1, FIRST_SOLUTION[static_cast<std::size_t>(empty)])));
-        EXPECT_EQ(dialog.Status(), HintText(empty % 9 + 1, empty / 9 + 1));
+        EXPECT_EQ(dialog.Status(), HintMessage(empty % 9 + 1, empty / 9 + 1));
     }
 }
 

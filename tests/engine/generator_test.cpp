@@ -13,12 +13,6 @@ namespace {
 
 constexpr std::int64_t kSomeSecond = 1766052000;
 
-std::string NewGameText(int count)
-{
-    return "A new game has been initialized with " + std::to_string(count) +
-           " values.  Press HINT for some help, or SOLVE to solve the Sudoku matrix.";
-}
-
 class NewPuzzle : public testing::TestWithParam<int> {};
 
 TEST_P(NewPuzzle, RevealsCountCellsOfOneSolution)
@@ -37,7 +31,7 @@ TEST_P(NewPuzzle, RevealsCountCellsOfOneSolution)
                   std::make_pair(CTL_STATUS, std::string("Please wait while the new puzzle is created...")));
         ASSERT_FALSE(dialog.updates.empty());
         EXPECT_EQ(dialog.updates.front(), 1u); // painted before any other work
-        EXPECT_EQ(dialog.Status(), NewGameText(count));
+        EXPECT_EQ(dialog.Status(), NewGameMessage(count));
 
         // The hidden solution stays in the grid record; every shown digit is one of its cells.
         EXPECT_TRUE(IsGridValid(grid));

@@ -82,6 +82,45 @@ inline void Count(std::string& grid, int cell, int limit, int& found)
     grid[static_cast<std::size_t>(cell)] = '.';
 }
 
+inline void CountTightestFirst(std::string& grid, int limit, int& found)
+{
+    int best = -1;
+    int fewest = 10;
+    for (int cell = 0; cell < 81 && fewest > 0; ++cell) {
+        if (grid[static_cast<std::size_t>(cell)] != '.')
+            continue;
+        int allowed = 0;
+        for (char digit = '1'; digit <= '9'; ++digit)
+            allowed += Allowed(grid, cell, digit) ? 1 : 0;
+        if (allowed < fewest) {
+            fewest = allowed;
+            best = cell;
+        }
+    }
+    if (best < 0) {
+        ++found;
+        return;
+    }
+    for (char digit = '1'; digit <= '9' && found < limit; ++digit) {
+        if (Allowed(grid, best, digit)) {
+            grid[static_cast<std::size_t>(best)] = digit;
+            CountTightestFirst(grid, limit, found);
+        }
+    }
+    grid[static_cast<std::size_t>(best)] = '.';
+}
+
+// The same count, filling the cell with the fewest allowed digits first: still no
+// propagation, but quick enough for puzzles with few clues and one solution.
+inline int CountCompletionsTightestFirst(std::string puzzle, int limit)
+{
+    if (!GivensAgree(puzzle))
+        return 0;
+    int found = 0;
+    CountTightestFirst(puzzle, limit, found);
+    return found;
+}
+
 // How many completions puzzle has, counting no further than limit.
 inline int CountCompletions(std::string puzzle, int limit)
 {

@@ -1,0 +1,158 @@
+// graded_generator.cpp: drawing a solution grid and taking clues away in symmetric pairs.
+#include "graded_generator.h"
+
+#include <array>
+#include <bit>
+#include <cstdlib>
+
+#include "commands.h"
+#include "search.h"
+#include "solution_count.h"
+
+namespace {
+
+// Shuffles the first count entries with the random source (Fisher-Yates).
+template <typename T, std::size_t N>
+void Shuffle(std::array<T, N>& items, std::size_t count, RandomSource& random)
+{
+    for (std::size_t i = count; i > 1; --i) {
+        const auto j = static_cast<std::size_t>(NextRandom(random)) % i;
+        std::swap(items[i - 1], items[j]);
+    }
+}
+
+bool FillAtRandom(Board& board, RandomSource& random, Board& solution)
+{
+    const int cell = FirstEmptyCell(board, 0);
+    if (cell == CELL_COUNT) {
+        solution = board;
+        return true;
+    }
+    std::array<int, GRID_SIZE> digits{};
+    std::size_t count = 0;
+    for (DigitMask mask = board.candidates[cell]; mask != 0; mask &= static_cast<DigitMask>(mask - 1))
+        digits[count++] = std::countr_zero(static_cast<unsigned>(mask)) + 1;
+    Shuffle(digits, count, random);
+    for (std::size_t i = 0; i < count; ++i) {
+        Board next = board;
+        if (PlaceAndPropagate(next, cell, digits[i]) && FillAtRandom(next, random, solution))
+            return true;
+    }
+    return false;
+}
+
+CellGrid RandomSolution(RandomSource& random)
+{
+    Board empty;
+    Board solution;
+    FillAtRandom(empty, random, solution); // an empty grid always has a completion
+    CellGrid grid;
+    CopyBoardToGrid(solution, grid);
+    return grid;
+}
+
+bool Acceptable(const CellGrid& puzzle, Grade grade)
+{
+    if (CountCompletions(puzzle, 2) != 1)
+        return false;
+    return grade == Grade::Expert || GradePuzzle(puzzle).grade <= grade;
+}
+
+void CountClues(GradedPuzzle& made)
+{
+    made.clues = 0;
+    for (const auto& row : made.puzzle.given)
+        for (const std::uint8_t given : row)
+            made.clues += given;
+}
+
+void SetPair(CellGrid& puzzle, const CellGrid& solution, int first, bool clue)
+{
+    for (const int cell : {first, CELL_COUNT - 1 - first}) {
+        const int row = cell / GRID_SIZE;
+        const int column = cell % GRID_SIZE;
+        puzzle.values[row][column] = clue ? solution.values[row][column] : 0;
+        puzzle.given[row][column] = clue ? 1 : 0;
+    }
+}
+
+GradedPuzzle Attempt(RandomSource& random, Grade grade)
+{
+    GradedPuzzle made;
+    made.solution = RandomSolution(random);
+    made.puzzle = made.solution;
+    for (auto& row : made.puzzle.given)
+        for (auto& given : row)
+            given = 1;
+    // The 41 symmetric pairs (the centre pairs with itself), in a random order.
+    std::array<int, 41> pairs{};
+    for (int i = 0; i < 41; ++i)
+        pairs[static_cast<std::size_t>(i)] = i;
+    Shuffle(pairs, pairs.size(), random);
+    // Hard puzzles are rare among those dug only as far as Hard allows, since the simpler
+    // techniques nearly always suffice; they are common one step back from Expert. So Hard
+    // digs as for Expert and then gives back removed pairs until the grade comes down.
+    const Grade digTo = grade == Grade::Hard ? Grade::Expert : grade;
+    std::array<int, 41> removed{};
+    std::size_t removedCount = 0;
+    for (const int first : pairs) {
+        CellGrid fewer = made.puzzle;
+        SetPair(fewer, made.solution, first, false);
+        if (Acceptable(fewer, digTo)) {
+            made.puzzle = fewer;
+            removed[removedCount++] = first;
+        }
+    }
+    made.grade = GradePuzzle(made.puzzle).grade;
+    if (grade == Grade::Hard && made.grade == Grade::Expert) {
+        Shuffle(removed, removedCount, random);
+        for (std::size_t i = 0; i < removedCount && made.grade == Grade::Expert; ++i) {
+            SetPair(made.puzzle, made.solution, removed[i], true);
+            made.grade = GradePuzzle(made.puzzle).grade;
+        }
+    }
+    CountClues(made);
+    return made;
+}
+
+} // namespace
+
+GradedPuzzle MakeGradedPuzzle(RandomSource& random, Grade grade)
+{
+    GradedPuzzle closest;
+    for (int attempt = 1; attempt <= MAX_GRADED_ATTEMPTS; ++attempt) {
+        GradedPuzzle made = Attempt(random, grade);
+        made.attempts = attempt;
+        if (made.grade == grade)
+            return made;
+        // Keep the attempt nearest the grade, the harder of two equally near.
+        const auto distance = [grade](Grade other) {
+            return std::abs(static_cast<int>(other) - static_cast<int>(grade));
+        };
+        if (attempt == 1 || distance(made.grade) < distance(closest.grade) ||
+            (distance(made.grade) == distance(closest.grade) && made.grade > closest.grade))
+            closest = made;
+    }
+    return closest;
+}
+
+void GenerateGradedPuzzle(Dialog& dialog, CellGrid& grid, const Clock& clock, Grade grade)
+{
+    dialog.SetItemText(CTL_STATUS, PLEASE_WAIT_MESSAGE);
+    dialog.UpdateNow();
+
+    RandomSource random;
+    SeedFromClock(random, clock);
+    const GradedPuzzle made = MakeGradedPuzzle(random, grade);
+
+    for (int row = 0; row < GRID_SIZE; ++row) {
+        for (int column = 0; column < GRID_SIZE; ++column) {
+            grid.values[row][column] = made.solution.values[row][column];
+            grid.given[row][column] = made.puzzle.given[row][column];
+            dialog.SetItemText(CellGrid::cellIds[row][column], "");
+            if (made.puzzle.given[row][column])
+                ShowCellValue(dialog, grid, row, column);
+        }
+    }
+    dialog.SetItemText(CTL_STATUS, NewGameMessage(made.clues));
+}
