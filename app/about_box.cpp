@@ -10,10 +10,10 @@
 
 QString AboutText()
 {
-    return QStringLiteral(
-               "Cellwright 1.0\n\n%1\n%2\n\nSend me an email if you like this program, or if you have "
-               "suggestions for the next version.\n\nEnjoy!")
-        .arg(QString::fromUtf8(AUTHOR_CREDIT), QString::fromUtf8(CONTACT_EMAIL));
+    return QStringLiteral("%1\n\n%2\n%3\n\nSend me an email if you like this program, or if you have "
+                          "suggestions for the next version.\n\nEnjoy!")
+        .arg(QString::fromUtf8(PROGRAM_TITLE), QString::fromUtf8(AUTHOR_CREDIT),
+             QString::fromUtf8(CONTACT_EMAIL));
 }
 
 AboutBox::AboutBox(QWidget* owner)

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "settings.h"
+
 namespace {
 
 // Paints the banner image into its control, scaled smoothly to fit and centred, so it
@@ -97,7 +99,7 @@ QWidget* CreateControl(QWidget* parent, const ControlTemplate& control)
     }
     case ControlKind::Banner: {
         auto* banner = new BannerView(parent);
-        banner->setAccessibleName(QStringLiteral("Cellwright 1.0"));
+        banner->setAccessibleName(QString::fromUtf8(PROGRAM_TITLE));
         return banner;
     }
     case ControlKind::Icon: {

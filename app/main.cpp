@@ -8,6 +8,7 @@
 #include "controls.h"
 #include "grid_dialog.h"
 #include "qt_desktop.h"
+#include "settings.h"
 
 namespace {
 
@@ -67,8 +68,8 @@ int main(int argc, char* argv[])
     heldMessages = nullptr;
 
     QApplication::setApplicationName(QStringLiteral("Cellwright"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0"));
-    QApplication::setDesktopFileName(QStringLiteral("org.example.cellwright"));
+    QApplication::setApplicationVersion(QString::fromUtf8(PROGRAM_VERSION));
+    QApplication::setDesktopFileName(QString::fromUtf8(APPLICATION_ID));
     QApplication::setWindowIcon(ProgramIcon());
 
     // The game lives in the window's cells; these records serve its commands while it runs.

@@ -3,6 +3,7 @@
 
 #include "grader.h"
 #include "grid.h"
+#include "settings.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr const char* kRowNames[GRID_SIZE] = {"Row 1", "Row 2", "Row 3", "Row 4"
 
 DialogTemplate MakeGridTemplate()
 {
-    DialogTemplate dialog{302, 262, "Cellwright 1.0", {}};
+    DialogTemplate dialog{302, 262, PROGRAM_TITLE, {}};
     auto& controls = dialog.controls;
     for (int row = 0; row < GRID_SIZE; ++row)
         for (int column = 0; column < GRID_SIZE; ++column)

@@ -12,6 +12,7 @@
 
 #include "clashes.h"
 #include "commands.h"
+#include "fake_dialog.h"
 #include "graded_generator.h"
 #include "grid_text.h"
 #include "puzzle_file.h"
@@ -175,17 +176,11 @@ public:
     void SetItemText(int, std::string_view) override {}
 };
 
-class FixedClock final : public Clock {
-public:
-    std::int64_t Seconds() const override { return seconds; }
-    std::int64_t seconds = 1766052000;
-};
-
 void BM_GeneratePuzzle(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
     NullDialog dialog;
-    FixedClock clock;
+    FixedClock clock{1766052000};
     CellGrid grid;
     for (auto _ : state) {
         ++clock.seconds; // a new second, so a new seed triple each time

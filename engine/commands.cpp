@@ -31,6 +31,23 @@ CellPosition DrawFreeCell(const CellGrid& grid, RandomSource& random)
     }
 }
 
+void SeedDiagonal(CellGrid& grid, RandomSource& random)
+{
+    for (const int at : {0, 4, 8}) {
+        grid.values[at][at] = NextRandom(random) % 9 + 1;
+        grid.given[at][at] = 1;
+    }
+}
+
+void RevealClues(Dialog& dialog, CellGrid& grid, RandomSource& random, int count)
+{
+    for (int revealed = 0; revealed < count; ++revealed) {
+        const CellPosition cell = DrawFreeCell(grid, random);
+        ShowCellValue(dialog, grid, cell.row, cell.column);
+        grid.given[cell.row][cell.column] = 1;
+    }
+}
+
 } // namespace
 
 std::string HintMessage(int column, int row)
@@ -78,23 +95,6 @@ void OnHint(Dialog& dialog, CellGrid& grid, const Clock& clock)
 }
 
 void OnReset(Dialog& dialog) { ClearCells(dialog); }
-
-void SeedDiagonal(CellGrid& grid, RandomSource& random)
-{
-    for (const int at : {0, 4, 8}) {
-        grid.values[at][at] = NextRandom(random) % 9 + 1;
-        grid.given[at][at] = 1;
-    }
-}
-
-void RevealClues(Dialog& dialog, CellGrid& grid, RandomSource& random, int count)
-{
-    for (int revealed = 0; revealed < count; ++revealed) {
-        const CellPosition cell = DrawFreeCell(grid, random);
-        ShowCellValue(dialog, grid, cell.row, cell.column);
-        grid.given[cell.row][cell.column] = 1;
-    }
-}
 
 bool GeneratePuzzle(Dialog& dialog, CellGrid& grid, const Clock& clock, int count)
 {

@@ -37,7 +37,3 @@ void OnReset(Dialog& dialog);
 // New Puzzle: completes a grid from three random seeds on the diagonal and reveals count of
 // its cells. Returns false, changing nothing, when count is outside 0..MAX_REVEALED_VALUES.
 bool GeneratePuzzle(Dialog& dialog, CellGrid& grid, const Clock& clock, int count);
-
-// The parts of GeneratePuzzle, for tests and benchmarks.
-void SeedDiagonal(CellGrid& grid, RandomSource& random);
-void RevealClues(Dialog& dialog, CellGrid& grid, RandomSource& random, int count);

@@ -22,11 +22,18 @@ TEST(AboutBox, ShowsIconTextAndDefaultOk)
     EXPECT_EQ(box.minimumSize(), box.maximumSize());
     EXPECT_FALSE(box.windowFlags().testFlag(Qt::WindowContextHelpButtonHint));
 
+    // Name and version, a blank line, credit and address, then the invitation and "Enjoy!".
     const QString text = AboutText();
-    EXPECT_EQ(text, QStringLiteral(
-                        "Cellwright 1.0\n\n%1\n%2\n\nSend me an email if you like this program, or if you "
-                        "have suggestions for the next version.\n\nEnjoy!")
-                        .arg(QString::fromUtf8(AUTHOR_CREDIT), QString::fromUtf8(CONTACT_EMAIL)));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines[0], QStringLiteral("Cellwright ") + QString::fromUtf8(PROGRAM_VERSION));
+    EXPECT_EQ(lines[2], QString::fromUtf8(AUTHOR_CREDIT));
+    EXPECT_EQ(lines[3], QString::fromUtf8(CONTACT_EMAIL));
+    EXPECT_EQ(lines[5],
+              QStringLiteral("Send me an email if you like this program, or if you have suggestions for the "
+                             "next version."));
+    EXPECT_EQ(lines[7], QStringLiteral("Enjoy!"));
+    EXPECT_TRUE(lines[1].isEmpty() && lines[4].isEmpty() && lines[6].isEmpty());
     bool textShown = false;
     bool iconShown = false;
     for (QLabel* label : box.findChildren<QLabel*>()) {

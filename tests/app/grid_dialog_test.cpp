@@ -42,7 +42,7 @@ void CollectMenu(const QList<QAction*>& actions, int depth, std::vector<MenuRow>
 
 TEST_F(WindowTest, CaptionFixedSizeAndNoMaximize)
 {
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Cellwright 1.0"));
+    EXPECT_EQ(window->windowTitle(), QString::fromUtf8(PROGRAM_TITLE));
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     EXPECT_EQ(window->size(), window->minimumSize());
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -221,7 +221,7 @@ TEST_F(WindowTest, ScreenReaderMeetsTheControlsInTemplateOrder)
         expected << QStringLiteral("Row %1").arg(row);
     for (int frame = 0; frame < 10; ++frame)
         expected << QString();
-    expected << QStringLiteral("Cellwright 1.0");
+    expected << QString::fromUtf8(PROGRAM_TITLE);
     EXPECT_EQ(names, expected);
 }
 

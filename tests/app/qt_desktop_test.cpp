@@ -14,6 +14,7 @@
 
 #include "grid_text.h"
 #include "qt_desktop.h"
+#include "saved_text.h"
 #include "savegame_format.h"
 #include "window_fixture.h"
 
@@ -111,10 +112,7 @@ TEST_F(DiskTest, SaveWritesExactBytesAndReplacesTheOldFile)
     OnSaveGame(dialog, desktop, files);
     ASSERT_EQ(desktop.messages.size(), 1u);
     EXPECT_EQ(desktop.messages[0].second, "Your game has been saved.");
-    SavedValues values{};
-    for (std::size_t cell = 0; cell < values.size(); ++cell)
-        values[cell] = FIRST_SOLUTION[cell] - '0';
-    EXPECT_EQ(Contents(previous).toStdString(), WriteSavedGame(values));
+    EXPECT_EQ(Contents(previous).toStdString(), SavedGameOf(FIRST_SOLUTION));
     EXPECT_EQ(FilesInFolder(), QStringList{QStringLiteral("previous.skg")});
 }
 

@@ -22,7 +22,7 @@ def window():
         if app is None or app.name.lower() != "cellwright":
             continue
         for frame in app:
-            if frame is not None and frame.name == "Cellwright 1.0":
+            if frame is not None and frame.name.startswith("Cellwright "):
                 return frame
     return None
 

@@ -4,10 +4,11 @@
 # reads the cells and the status line as a screen reader does (AT-SPI) and through the
 # clipboard, tries to make the window full screen, opens the About box with Alt+?, and closes
 # the window through the window manager. Before that, starts it with no display at all.
-# usage: e2e_test.sh PROGRAM [SCREENSHOT.png]
+# usage: e2e_test.sh PROGRAM [SCREENSHOT.png [WINDOW-TITLE]]
 set -euo pipefail
 program=$1
 screenshot=${2:-}
+title=${3:-Cellwright 1.0}
 here=$(cd "$(dirname "$0")" && pwd)
 # Each run on a private session bus, where the accessibility bus starts on demand.
 if [ -z "${CELLWRIGHT_E2E_BUS:-}" ]; then
@@ -46,7 +47,7 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesk
 HOME="$workdir" "$program" >"$workdir/app.log" 2>&1 &
 app_pid=$!
 
-window=$(wait_for_window 'Cellwright 1.0' 20) || fail "no window titled 'Cellwright 1.0' appeared"
+window=$(wait_for_window "$title" 20) || fail "no window titled '$title' appeared"
 visible=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)
 [ "$visible" -eq 1 ] || fail "expected exactly one visible window, found $visible"
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
@@ -151,8 +152,8 @@ click Reset
 # The window stays as it is when asked to go full screen or to maximize.
 read -r before_w before_h < <(xwininfo -id "$window" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')
 xprop -id "$window" _MOTIF_WM_HINTS | grep -q '= 0x3, 0x2c,' || fail "window hints: $(xprop -id "$window" _MOTIF_WM_HINTS)"
-wmctrl -r 'Cellwright 1.0' -b add,fullscreen
-wmctrl -r 'Cellwright 1.0' -b add,maximized_vert,maximized_horz
+wmctrl -r "$title" -b add,fullscreen
+wmctrl -r "$title" -b add,maximized_vert,maximized_horz
 sleep 0.5
 state=$(xprop -id "$window" _NET_WM_STATE)
 [[ "$state" != *FULLSCREEN* && "$state" != *MAXIMIZED* ]] || fail "window state: $state"
@@ -176,7 +177,7 @@ done
 [ "$(atspi focused)" = "Row 1, column 1" ] || fail "focus after the About box: $(atspi focused)"
 
 # Close through the window manager, as the title bar's close button does.
-wmctrl -c 'Cellwright 1.0'
+wmctrl -c "$title"
 status=0
 for _ in $(seq 200); do
     kill -0 "$app_pid" 2>/dev/null || break

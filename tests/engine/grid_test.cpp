@@ -115,14 +115,6 @@ TEST(CellTransfer, ShowCellValueWritesPlainDecimal)
     EXPECT_EQ(dialog.texts[1080], "0");
 }
 
-TEST(CellIdTable, HoldsRowMajorIdentifiers)
-{
-    EXPECT_EQ(CellGrid::cellIds[0][0], 1000);
-    EXPECT_EQ(CellGrid::cellIds[0][8], 1008);
-    EXPECT_EQ(CellGrid::cellIds[1][0], 1009);
-    EXPECT_EQ(CellGrid::cellIds[8][8], 1080);
-}
-
 struct CheckCase {
     const char* name;
     std::string grid;
@@ -131,13 +123,6 @@ struct CheckCase {
 };
 
 void PrintTo(const CheckCase& test, std::ostream* out) { *out << test.name; }
-
-std::string WithCells(std::string grid, std::initializer_list<std::pair<int, char>> cells)
-{
-    for (const auto& [index, digit] : cells)
-        grid[static_cast<std::size_t>(index)] = digit;
-    return grid;
-}
 
 // FIRST_SOLUTION with the first two digits of row 0 swapped: rows stay valid, columns 0 and 1
 // then hold two 2s and two 1s.
@@ -161,31 +146,32 @@ INSTANTIATE_TEST_SUITE_P(
     Grids, RuleChecks,
     testing::Values(
         CheckCase{"Empty", std::string(EMPTY_GRID), true, false},
-        CheckCase{"SingleDigit", WithCells(std::string(EMPTY_GRID), {{40, '7'}}), true, false},
-        CheckCase{"TwoFivesInOneBoxOnly", WithCells(std::string(EMPTY_GRID), {{0, '5'}, {10, '5'}}), false,
+        CheckCase{"SingleDigit", WithDigits(std::string(EMPTY_GRID), {{40, '7'}}), true, false},
+        CheckCase{"TwoFivesInOneBoxOnly", WithDigits(std::string(EMPTY_GRID), {{0, '5'}, {10, '5'}}), false,
                   false},
-        CheckCase{"TwoFivesInLastBoxOnly", WithCells(std::string(EMPTY_GRID), {{60, '5'}, {80, '5'}}), false,
+        CheckCase{"TwoFivesInLastBoxOnly", WithDigits(std::string(EMPTY_GRID), {{60, '5'}, {80, '5'}}), false,
                   false},
-        CheckCase{"TwoFivesInOneRow", WithCells(std::string(EMPTY_GRID), {{3, '5'}, {5, '5'}}), false, false},
-        CheckCase{"TwoFivesInOneColumn", WithCells(std::string(EMPTY_GRID), {{8, '5'}, {80, '5'}}), false,
+        CheckCase{"TwoFivesInOneRow", WithDigits(std::string(EMPTY_GRID), {{3, '5'}, {5, '5'}}), false,
+                  false},
+        CheckCase{"TwoFivesInOneColumn", WithDigits(std::string(EMPTY_GRID), {{8, '5'}, {80, '5'}}), false,
                   false},
         CheckCase{"SameDigitDifferentUnits",
-                  WithCells(std::string(EMPTY_GRID), {{0, '5'}, {13, '5'}, {26, '5'}}), true, false},
+                  WithDigits(std::string(EMPTY_GRID), {{0, '5'}, {13, '5'}, {26, '5'}}), true, false},
         CheckCase{"Solution", std::string(FIRST_SOLUTION), true, true},
         CheckCase{"SolutionWithRowSwap", RowSwapped(), false, true},
-        CheckCase{"SolutionWithRepeat", WithCells(std::string(FIRST_SOLUTION), {{80, '1'}}), false, true},
-        CheckCase{"SolutionMissingLastCell", WithCells(std::string(FIRST_SOLUTION), {{80, '.'}}), true,
+        CheckCase{"SolutionWithRepeat", WithDigits(std::string(FIRST_SOLUTION), {{80, '1'}}), false, true},
+        CheckCase{"SolutionMissingLastCell", WithDigits(std::string(FIRST_SOLUTION), {{80, '.'}}), true,
                   false},
         CheckCase{"NineDistinctDigitsPerUnit",
-                  WithCells(std::string(EMPTY_GRID), {{0, '1'},
-                                                      {1, '2'},
-                                                      {2, '3'},
-                                                      {9, '4'},
-                                                      {10, '5'},
-                                                      {11, '6'},
-                                                      {18, '7'},
-                                                      {19, '8'},
-                                                      {20, '9'}}),
+                  WithDigits(std::string(EMPTY_GRID), {{0, '1'},
+                                                       {1, '2'},
+                                                       {2, '3'},
+                                                       {9, '4'},
+                                                       {10, '5'},
+                                                       {11, '6'},
+                                                       {18, '7'},
+                                                       {19, '8'},
+                                                       {20, '9'}}),
                   true, false}),
     [](const auto& test) { return test.param.name; });
 

@@ -25,25 +25,19 @@ struct SolveCase {
 
 void PrintTo(const SolveCase& test, std::ostream* out) { *out << test.name; }
 
-std::string With(std::string grid, std::initializer_list<std::pair<int, char>> cells)
-{
-    for (const auto& [index, digit] : cells)
-        grid[static_cast<std::size_t>(index)] = digit;
-    return grid;
-}
-
 // Row 0 of FIRST_SOLUTION leaves 1 only (2,2) in box 0 once 1s stand in rows 0 and 1 and
 // columns 0 and 1 elsewhere; a given 2 there leaves 1 nowhere to go, with no clash.
 std::string DigitWithNoPlaceInABox()
 {
-    return With(std::string(EMPTY_GRID), {{4, '1'}, {16, '1'}, {36, '1'}, {64, '1'}, {20, '2'}});
+    return WithDigits(std::string(EMPTY_GRID), {{4, '1'}, {16, '1'}, {36, '1'}, {64, '1'}, {20, '2'}});
 }
 
 // Row 0 holds 1..8, so (0,0) can only be 9, but column 0 already has a 9 lower down.
 std::string CellWithNoCandidate()
 {
-    return With(std::string(EMPTY_GRID),
-                {{1, '1'}, {2, '2'}, {3, '3'}, {4, '4'}, {5, '5'}, {6, '6'}, {7, '7'}, {8, '8'}, {72, '9'}});
+    return WithDigits(
+        std::string(EMPTY_GRID),
+        {{1, '1'}, {2, '2'}, {3, '3'}, {4, '4'}, {5, '5'}, {6, '6'}, {7, '7'}, {8, '8'}, {72, '9'}});
 }
 
 // A puzzle with one solution and an extra given that differs from it without clashing: the
@@ -65,8 +59,7 @@ std::string WrongGivenLate(const std::string& puzzle, const std::string& solutio
     return grid;
 }
 
-constexpr const char* kFiveMillionStepPuzzle =
-    "....8......2...6.......1..3..7.6.....3.9...5..18.45...8...24........9.6..743....1";
+const std::string kFiveMillionStepPuzzle(FIVE_MILLION_STEP_PUZZLE);
 constexpr const char* kQuarterMillionStepPuzzle =
     "....4...9.4....1.....15...6....6597.458..7.........2.4.....85..9.....8628..29.4..";
 constexpr const char* kSimplePuzzle =
@@ -96,11 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
     Grids, SolverCases,
     testing::Values(
         SolveCase{"EmptyGrid", std::string(EMPTY_GRID), std::string(FIRST_SOLUTION)},
-        SolveCase{"TwoFivesEmptyTopLeft", With(std::string(EMPTY_GRID), {{3, '5'}, {5, '5'}}), ""},
-        SolveCase{"TwoFivesGivenTopLeft", With(std::string(EMPTY_GRID), {{0, '1'}, {3, '5'}, {5, '5'}}), ""},
+        SolveCase{"TwoFivesEmptyTopLeft", WithDigits(std::string(EMPTY_GRID), {{3, '5'}, {5, '5'}}), ""},
+        SolveCase{"TwoFivesGivenTopLeft", WithDigits(std::string(EMPTY_GRID), {{0, '1'}, {3, '5'}, {5, '5'}}),
+                  ""},
         SolveCase{"FullyGivenValid", std::string(FIRST_SOLUTION), std::string(FIRST_SOLUTION)},
-        SolveCase{"FullyGivenRepeat", With(std::string(FIRST_SOLUTION), {{80, '1'}}), ""},
-        SolveCase{"OneCellMissing", With(std::string(FIRST_SOLUTION), {{40, '.'}}),
+        SolveCase{"FullyGivenRepeat", WithDigits(std::string(FIRST_SOLUTION), {{80, '1'}}), ""},
+        SolveCase{"OneCellMissing", WithDigits(std::string(FIRST_SOLUTION), {{40, '.'}}),
                   std::string(FIRST_SOLUTION)},
         // The two puzzles that a search capped at 100000 steps gave up on.
         SolveCase{"FiveMillionStepPuzzle", kFiveMillionStepPuzzle,

@@ -2,9 +2,11 @@
 # Builds the .deb from a configured build tree, unpacks it into a scratch root, validates
 # the desktop entry, icons and AppStream metadata it installs, and starts the installed
 # program under Xvfb until its window is mapped.
-# usage: package_test.sh BUILD-DIR
+# usage: package_test.sh BUILD-DIR APPLICATION-ID WINDOW-TITLE
 set -euo pipefail
 build=$(cd "$1" && pwd)
+id=$2
+title=$3
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../scripts/x11-session.sh"
 start_x11_scratch_session
@@ -22,7 +24,6 @@ done
 
 root="$workdir/root"
 dpkg-deb -x "$deb" "$root"
-id=org.example.cellwright
 desktop-file-validate "$root/usr/share/applications/$id.desktop" || fail "desktop entry does not validate"
 grep -qx 'Categories=Game;LogicGame;' "$root/usr/share/applications/$id.desktop" || fail "desktop entry categories"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml" >"$workdir/as.log" 2>&1 ||
@@ -36,8 +37,8 @@ done
 unset QT_QPA_PLATFORM
 HOME="$workdir" "$root/usr/bin/cellwright" >"$workdir/app.log" 2>&1 &
 app_pid=$!
-wait_for_window 'Cellwright 1.0' 20 >/dev/null || { cat "$workdir/app.log" >&2; fail "the installed program mapped no window"; }
-wmctrl -c 'Cellwright 1.0'
+wait_for_window "$title" 20 >/dev/null || { cat "$workdir/app.log" >&2; fail "the installed program mapped no window"; }
+wmctrl -c "$title"
 status=0
 wait "$app_pid" || status=$?
 app_pid=""

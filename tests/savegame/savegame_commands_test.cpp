@@ -6,20 +6,13 @@
 #include "fake_desktop.h"
 #include "fake_dialog.h"
 #include "grid_text.h"
+#include "saved_text.h"
 #include "savegame_commands.h"
 #include "savegame_format.h"
 
 namespace {
 
 const std::string kPath = "/home/user/games/monday.skg";
-
-std::string RecordsOf(std::string_view cells)
-{
-    SavedValues values{};
-    for (std::size_t cell = 0; cell < values.size(); ++cell)
-        values[cell] = cells[cell] >= '1' && cells[cell] <= '9' ? cells[cell] - '0' : 0;
-    return WriteSavedGame(values);
-}
 
 // A window, a desktop whose file dialogs answer kPath, and the dialogs' shared state.
 class FileCommands : public testing::Test {
@@ -105,7 +98,7 @@ TEST_F(FileCommands, SaveThenLoadShowsTheSameDigits)
 TEST_F(FileCommands, LoadClearsThenFillsAndReadsTheEmptyGrid)
 {
     dialog.TypeGrid(FIRST_SOLUTION);
-    desktop.files[kPath] = RecordsOf(".7" + std::string(79, '.'));
+    desktop.files[kPath] = SavedGameOf(".7" + std::string(79, '.'));
     grid = GridFromText(FIRST_SOLUTION);
 
     OnLoadGame(dialog, grid, desktop, state);
@@ -121,7 +114,7 @@ TEST_F(FileCommands, LoadClearsThenFillsAndReadsTheEmptyGrid)
 TEST_F(FileCommands, LoadOfAllZerosStillReportsLoaded)
 {
     dialog.TypeGrid(FIRST_SOLUTION);
-    desktop.files[kPath] = RecordsOf(EMPTY_GRID);
+    desktop.files[kPath] = SavedGameOf(EMPTY_GRID);
     OnLoadGame(dialog, grid, desktop, state);
     EXPECT_EQ(dialog.Shown(), EMPTY_GRID);
     ASSERT_EQ(desktop.messages.size(), 1u);
@@ -191,7 +184,7 @@ TEST_F(FileCommands, NotASavedGameLeavesTheGridAndStatusAlone)
     dialog.TypeGrid(FIRST_SOLUTION);
     dialog.texts[CTL_STATUS] = "A valid solution has been reached!  Press Reset to clear the matrix.";
     grid = GridFromText(FIRST_SOLUTION);
-    desktop.files[kPath] = RecordsOf(FIRST_SOLUTION).substr(0, 40 * 4);
+    desktop.files[kPath] = SavedGameOf(FIRST_SOLUTION).substr(0, 40 * 4);
 
     OnLoadGame(dialog, grid, desktop, state);
 

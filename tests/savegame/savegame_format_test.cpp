@@ -5,27 +5,12 @@
 #include <string>
 
 #include "grid_text.h"
+#include "saved_text.h"
 #include "savegame_format.h"
 
 namespace {
 
 using namespace std::string_literals;
-
-SavedValues ValuesFromText(std::string_view text)
-{
-    SavedValues values{};
-    for (std::size_t cell = 0; cell < values.size(); ++cell)
-        values[cell] = text[cell] >= '1' && text[cell] <= '9' ? text[cell] - '0' : 0;
-    return values;
-}
-
-std::string TextFromValues(const SavedValues& values)
-{
-    std::string text;
-    for (const int value : values)
-        text += value >= 1 && value <= 9 ? static_cast<char>('0' + value) : '.';
-    return text;
-}
 
 // The 81 digits of text, each followed by line_end.
 std::string Records(std::string_view text, std::string_view lineEnd)
@@ -54,7 +39,7 @@ TEST(WriteSavedGame, WritesExactBytes)
     EXPECT_EQ(bytes.size(), 324u);
     EXPECT_EQ(bytes, std::string("5\r\r\n") + Repeat("0\r\r\n", 80));
 
-    EXPECT_EQ(WriteSavedGame(ValuesFromText(FIRST_SOLUTION)), Records(FIRST_SOLUTION, "\r\r\n"));
+    EXPECT_EQ(WriteSavedGame(SavedValuesFromText(FIRST_SOLUTION)), Records(FIRST_SOLUTION, "\r\r\n"));
 }
 
 TEST(WriteSavedGame, WritesOutOfRangeValuesAsEmpty)
@@ -77,10 +62,7 @@ void PrintTo(const LoadCase& test, std::ostream* out) { *out << test.name; }
 
 std::string CellsWith(std::initializer_list<std::pair<int, char>> cells)
 {
-    std::string text(EMPTY_GRID);
-    for (const auto& [index, digit] : cells)
-        text[static_cast<std::size_t>(index)] = digit;
-    return text;
+    return WithDigits(std::string(EMPTY_GRID), cells);
 }
 
 // The records of start, then "0" lines up to 81 records in all.
@@ -159,7 +141,7 @@ TEST_P(LoadSavedGame, ReadsCellsOrSaysWhyNot)
     const SavedGameReading reading = ReadSavedGame(GetParam().bytes);
     EXPECT_EQ(reading.problem, GetParam().problem);
     if (GetParam().problem.empty()) {
-        EXPECT_EQ(TextFromValues(reading.values), GetParam().cells);
+        EXPECT_EQ(TextFromSavedValues(reading.values), GetParam().cells);
     } else {
         EXPECT_EQ(reading.values, SavedValues{}) << "a refused file gives no cells";
     }
@@ -173,7 +155,7 @@ TEST(ReadSavedGame, UsesNoByteBeyondTheReadLimit)
     // The longest 81 records there can be end just inside the limit, so nothing after it
     // can matter, however large the file.
     EXPECT_EQ(LongestRecords().size(), SAVED_GAME_READ_LIMIT - 1);
-    EXPECT_EQ(TextFromValues(ReadSavedGame(LongestRecords() + std::string(1 << 20, '\0')).values),
+    EXPECT_EQ(TextFromSavedValues(ReadSavedGame(LongestRecords() + std::string(1 << 20, '\0')).values),
               std::string(80, '3') + "7");
 }
 
