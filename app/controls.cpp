@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -12,7 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 
 #include "settings.h"
 
@@ -213,6 +216,53 @@ TemplatePanel::TemplatePanel(QWidget* parent, const DialogTemplate& dialog, cons
     (void)factoryInstalled;
     setFixedSize(units.ToPixels(0, 0, dialog.width, dialog.height).size());
     controls_ = BuildControls(this, dialog, units);
+}
+
+namespace {
+
+class ProgramStyle final : public QProxyStyle {
+public:
+    explicit ProgramStyle(QStyle* base) : QProxyStyle(base) {}
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
+            return Chevron(icon == SP_ToolBarVerticalExtensionButton, widget);
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+
+private:
+    static QIcon Chevron(bool down, const QWidget* widget)
+    {
+        QIcon icon;
+        for (const int size : {16, 32}) {
+            QPixmap pixmap(size, size);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const QColor ink =
+                widget != nullptr ? widget->palette().color(QPalette::ButtonText) : QColor(Qt::black);
+            painter.setPen(QPen(ink, size / 8.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            const qreal unit = size / 16.0;
+            for (const qreal offset : {3.0, 8.0}) {
+                const QPointF points[3] = {
+                    {offset * unit, 4 * unit}, {(offset + 4) * unit, 8 * unit}, {offset * unit, 12 * unit}};
+                painter.drawPolyline(points, 3);
+            }
+            painter.end();
+            icon.addPixmap(down ? pixmap.transformed(QTransform().rotate(90)) : pixmap);
+        }
+        return icon;
+    }
+};
+
+} // namespace
+
+void InstallProgramStyle()
+{
+    QStyle* base = QStyleFactory::create(QApplication::style()->name());
+    if (base != nullptr)
+        QApplication::setStyle(new ProgramStyle(base));
 }
 
 QPixmap ProgramImage(const QString& path)

@@ -54,3 +54,8 @@ QPixmap ProgramImage(const QString& path);
 QPixmap BannerImage(qreal devicePixelRatio);
 // The program's icon: its 16 and 32 pixel images, and 64 pixels for doubled screens.
 QIcon ProgramIcon();
+
+// Wraps the application's style so that the menu bar's overflow button draws its chevron
+// itself: the style's own icon is a set of image files whose format Qt guesses by loading
+// every image plugin installed. Call once, before the first window.
+void InstallProgramStyle();

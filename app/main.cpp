@@ -71,6 +71,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QString::fromUtf8(PROGRAM_VERSION));
     QApplication::setDesktopFileName(QString::fromUtf8(APPLICATION_ID));
     QApplication::setWindowIcon(ProgramIcon());
+    InstallProgramStyle();
 
     // The game lives in the window's cells; these records serve its commands while it runs.
     CellGrid grid;
