@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QUrl>
+#include <filesystem>
+#include <system_error>
 
 #include "savegame_commands.h"
 
@@ -126,6 +128,14 @@ bool QtDesktop::ReadFile(const std::string& path, std::size_t maxBytes, std::str
     }
     if (info.isDir()) {
         error = "It is a folder.";
+        return false;
+    }
+    // Opening a named pipe or socket waits for a writer that may never come, and the
+    // window would hang; neither can be a saved game.
+    std::error_code statusError;
+    const auto type = std::filesystem::status(std::filesystem::path(path), statusError).type();
+    if (type == std::filesystem::file_type::fifo || type == std::filesystem::file_type::socket) {
+        error = "It is a pipe or socket, not a file.";
         return false;
     }
     if (!file.open(QIODevice::ReadOnly)) {

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "grid_text.h"
 #include "qt_desktop.h"
@@ -140,9 +141,11 @@ TEST_F(DiskTest, SaveThatRunsOutOfSpaceHalfWayKeepsThePreviousFile)
 TEST_F(DiskTest, LoadOfAMissingOrUnreadableFileKeepsTheGrid)
 {
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("a folder")));
+    ASSERT_EQ(mkfifo(folder.filePath(QStringLiteral("pipe.skg")).toLocal8Bit().constData(), 0600), 0);
     const std::pair<QString, std::string> cases[] = {
         {QStringLiteral("missing.skg"), "There is no such file."},
-        {QStringLiteral("a folder"), "It is a folder."}};
+        {QStringLiteral("a folder"), "It is a folder."},
+        {QStringLiteral("pipe.skg"), "It is a pipe or socket, not a file."}};
     for (const auto& [name, reason] : cases) {
         desktop.messages.clear();
         desktop.nextChoice = folder.filePath(name).toStdString();
@@ -155,6 +158,59 @@ TEST_F(DiskTest, LoadOfAMissingOrUnreadableFileKeepsTheGrid)
         EXPECT_EQ(dialog.Shown(), FIRST_SOLUTION);
         EXPECT_TRUE(dialog.writes.empty());
     }
+}
+
+TEST_F(DiskTest, FilesThatAreNotSavedGamesKeepTheGrid)
+{
+    const QString png = folder.filePath(QStringLiteral("picture.skg"));
+    Write(png, QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01\xF3", 20));
+    const QString passwd = folder.filePath(QStringLiteral("passwd.skg"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral("/etc/passwd"), passwd));
+    const QString empty = folder.filePath(QStringLiteral("empty.skg"));
+    Write(empty, QByteArray());
+    const QString zeros = folder.filePath(QStringLiteral("zeros.skg"));
+    {
+        QFile file(zeros);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(qint64{1} << 30)); // a gigabyte of zeros, stored sparse
+    }
+    const QString zeroDevice = folder.filePath(QStringLiteral("zero.skg"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zeroDevice));
+    const QString cut = folder.filePath(QStringLiteral("cut.skg"));
+    Write(cut, QByteArray::fromStdString(SavedGameOf(FIRST_SOLUTION).substr(0, 40 * 4)));
+    const std::pair<QString, std::string> cases[] = {
+        {png, "It is not a saved game: line 1 has no number."},
+        {passwd, "It is not a saved game: line 1 has no number."},
+        {empty, "It is not a saved game: the file is empty."},
+        {zeros, "It is not a saved game: it holds binary data, not text."},
+        {zeroDevice, "It is not a saved game: it holds binary data, not text."},
+        {cut, "It is not a saved game: it ends after 40 of 81 cells."},
+    };
+    dialog.texts[CTL_STATUS] = "A valid solution has been reached!  Press Reset to clear the matrix.";
+    for (const auto& [path, reason] : cases) {
+        desktop.messages.clear();
+        desktop.nextChoice = path.toStdString();
+        CellGrid grid;
+        OnLoadGame(dialog, grid, desktop, files);
+        ASSERT_EQ(desktop.messages.size(), 1u) << path.toStdString();
+        EXPECT_EQ(desktop.messages[0].second,
+                  "Your game could not be loaded from \"" + path.toStdString() + "\".  " + reason);
+        EXPECT_EQ(dialog.Shown(), FIRST_SOLUTION);
+        EXPECT_TRUE(dialog.writes.empty());
+    }
+}
+
+TEST_F(DiskTest, SavedGameWithAByteOrderMarkLoadsWhole)
+{
+    const QString marked = folder.filePath(QStringLiteral("marked.skg"));
+    Write(marked, QByteArray("\xEF\xBB\xBF") + QByteArray::fromStdString(SavedGameOf(FIRST_SOLUTION)));
+    desktop.nextChoice = marked.toStdString();
+    FakeDialog empty;
+    CellGrid grid;
+    OnLoadGame(empty, grid, desktop, files);
+    EXPECT_EQ(empty.Shown(), FIRST_SOLUTION);
+    ASSERT_EQ(desktop.messages.size(), 1u);
+    EXPECT_EQ(desktop.messages[0].second, "Your game has been loaded.");
 }
 
 TEST_F(DiskTest, ReadTakesNoMoreThanAsked)
