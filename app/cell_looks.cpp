@@ -74,6 +74,14 @@ QColor ClashBase(const QPalette& palette)
 
 void ApplyCellLook(QLineEdit& cell, CellLook look, bool clashing, const QPalette& palette)
 {
+    if (look == CellLook::Player && !clashing) {
+        // The plain look is the window's own: let the cell inherit it again.
+        if (cell.testAttribute(Qt::WA_SetFont))
+            cell.setFont(QFont());
+        if (cell.testAttribute(Qt::WA_SetPalette))
+            cell.setPalette(QPalette());
+        return;
+    }
     QFont font = cell.parentWidget() != nullptr ? cell.parentWidget()->font() : cell.font();
     font.setBold(look == CellLook::Clue);
     font.setItalic(look == CellLook::Help);

@@ -374,7 +374,7 @@ void GridDialog::changeEvent(QEvent* event)
     // The layout is fixed, so a maximized or full-screen window would only be the same
     // controls in a corner of an empty screen; a window manager that grants either anyway
     // is answered by going back to normal.
-    if (event->type() == QEvent::PaletteChange) {
+    if (event->type() == QEvent::PaletteChange && isVisible()) {
         for (int cell = 0; cell < CELL_COUNT; ++cell)
             ShowLook(cell);
         // Style-sheet frames keep the colours they were polished with until told again.

@@ -1,5 +1,7 @@
 // bare_window.cpp: the start-up floor: a plain Qt window with what Cellwright's window holds
-// (a menu bar of three menus, 81 line edits, three buttons and a label) and nothing else.
+// (a menu bar of three menus, 81 line edits, three buttons and a label) and nothing else, at
+// the size of Cellwright's window with the DejaVu fonts (604 by 512), so that both draw into
+// the same amount of window memory.
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,8 +29,8 @@ int main(int argc, char* argv[])
     }
     auto* label = new QLabel(QStringLiteral("Status"), client);
     label->setGeometry(10, 250, 360, 40);
-    client->setFixedSize(380, 300);
     window.setCentralWidget(client);
+    window.setFixedSize(604, 512);
     window.show();
     return QApplication::exec();
 }
