@@ -212,24 +212,22 @@ Split ChooseSplit(const Board& board)
     }
     if (bestCell == CELL_COUNT)
         return split;
-    // A digit with fewer places in some unit than the tightest cell has candidates splits
-    // the search more narrowly; it often holds the reason a sparse grid has no completion.
+    // A digit with as few places in a unit as the tightest cell has candidates often holds
+    // the reason a sparse grid has no completion, so it wins ties; among units the last one
+    // wins, since the row-major solver asks about boards whose top rows are already filled.
     int bestUnit = -1;
     int bestDigit = 0;
-    {
-        for (int unit = 0; unit < UNIT_COUNT; ++unit) {
-            int places[GRID_SIZE] = {};
-            for (const std::uint8_t cell : kTables.units[unit])
-                for (DigitMask mask = board.candidates[cell]; mask != 0;
-                     mask &= static_cast<DigitMask>(mask - 1))
-                    ++places[LowestDigit(mask) - 1];
-            for (int digit = 1; digit <= GRID_SIZE; ++digit) {
-                const int count = places[digit - 1];
-                if (count > 0 && count <= fewest) {
-                    fewest = count;
-                    bestUnit = unit;
-                    bestDigit = digit;
-                }
+    for (int unit = 0; unit < UNIT_COUNT; ++unit) {
+        int places[GRID_SIZE] = {};
+        for (const std::uint8_t cell : kTables.units[unit])
+            for (DigitMask mask = board.candidates[cell]; mask != 0; mask &= static_cast<DigitMask>(mask - 1))
+                ++places[LowestDigit(mask) - 1];
+        for (int digit = 1; digit <= GRID_SIZE; ++digit) {
+            const int count = places[digit - 1];
+            if (count > 0 && count <= fewest) {
+                fewest = count;
+                bestUnit = unit;
+                bestDigit = digit;
             }
         }
     }

@@ -48,7 +48,7 @@ int FirstEmptyCell(const Board& board, int from);
 
 // A split of the search below a board into disjoint cases, case i placing digits[i] in
 // cells[i]: either the candidates of one cell, or the cells where one digit can still go in
-// one unit, whichever gives fewer cases. No cases: the board is complete.
+// one unit, whichever gives fewer cases (the digit on a tie). No cases: the board is complete.
 struct Split {
     int count = 0;
     std::uint8_t cells[GRID_SIZE] = {};
