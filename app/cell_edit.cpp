@@ -271,9 +271,9 @@ bool CellEdit::event(QEvent* event)
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
         const bool mark = IsMarkKey(*key) || ((key->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier &&
                                               TypedDigit(*key) >= 1);
-        // Copy is the cell's only while it has selected text; otherwise it copies the puzzle.
-        const bool copy = key->matches(QKeySequence::Copy) && hasSelectedText();
-        if (mark || (plain && (DigitOfKey(key->key()) >= 0 || IsEmptyingKey(key->key()))) || copy ||
+        // Copy is left to the window, which copies the puzzle: a cell never shows a selection,
+        // so what Ctrl+C copies must not depend on one.
+        if (mark || (plain && (DigitOfKey(key->key()) >= 0 || IsEmptyingKey(key->key()))) ||
             key->matches(QKeySequence::Paste) || key->matches(QKeySequence::SelectAll))
             event->accept();
         else
@@ -291,8 +291,7 @@ void CellEdit::keyPressEvent(QKeyEvent* event)
         emit pasteRequested(cell_);
         return;
     }
-    if ((event->matches(QKeySequence::Copy) && hasSelectedText()) ||
-        event->matches(QKeySequence::SelectAll)) {
+    if (event->matches(QKeySequence::SelectAll)) {
         QLineEdit::keyPressEvent(event);
         return;
     }

@@ -102,12 +102,16 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         const QRect inside = contentsRect();
-        if (laidOut_.text() != text() || laidOut_.textWidth() != inside.width() || laidOutFont_ != font()) {
-            laidOut_.setText(text());
+        if (laidOutText_ != text() || laidOut_.textWidth() != inside.width() || laidOutFont_ != font()) {
+            // QStaticText runs plain lines together; a line separator keeps each break.
+            QString lines = text();
+            lines.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
+            laidOut_.setText(lines);
             laidOut_.setTextFormat(Qt::PlainText);
             laidOut_.setTextWidth(inside.width());
             laidOut_.prepare(QTransform(), font());
             laidOutFont_ = font();
+            laidOutText_ = text();
         }
         QPainter painter(this);
         painter.setFont(font());
@@ -117,6 +121,7 @@ protected:
 
 private:
     QStaticText laidOut_;
+    QString laidOutText_;
     QFont laidOutFont_;
 };
 

@@ -326,10 +326,7 @@ void GridDialog::RunCommand(int command)
         ZoomTo(1.0);
         return;
     case CMD_FULL_SCREEN:
-        if (isFullScreen())
-            showNormal();
-        else
-            showFullScreen();
+        ToggleFullScreen();
         return;
     case CMD_ABOUT:
         RunAboutBox(this);
@@ -647,10 +644,23 @@ void GridDialog::keyPressEvent(QKeyEvent* event)
 {
     // Escape leaves full screen; a cell or button passes on keys it has no use for.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isFullScreen()) {
-        showNormal();
+        ToggleFullScreen();
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+void GridDialog::ToggleFullScreen()
+{
+    // Leaving full screen goes back to the window as it was: maximized if it was.
+    if (!isFullScreen()) {
+        maximizedBeforeFullScreen_ = isMaximized();
+        showFullScreen();
+    } else if (maximizedBeforeFullScreen_) {
+        showMaximized();
+    } else {
+        showNormal();
+    }
 }
 
 double GridDialog::Zoom() const { return panel_->Scale(); }

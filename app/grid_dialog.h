@@ -92,6 +92,7 @@ private:
     double Zoom() const;
     void ZoomTo(double zoom);
     void StepZoom(int steps);
+    void ToggleFullScreen();
     // Gives each of these cells its accessible description again.
     void Describe(const CellSet& cells);
 
@@ -108,6 +109,7 @@ private:
     int focusedCell_ = -1;   // the cell with the keyboard focus, if any
     ExplainState explain_;
     bool explaining_ = false; // Explain Next Step is changing the game
+    bool maximizedBeforeFullScreen_ = false;
 };
 
 // Ends the application's event loop with exit code 0 when the window asks to quit.

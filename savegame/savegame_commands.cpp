@@ -1,7 +1,9 @@
 // savegame_commands.cpp: the two file commands, from file dialog to message box.
 #include "savegame_commands.h"
 
+#include <cctype>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 #include "puzzle_import.h"
@@ -67,6 +69,17 @@ bool LoadNamedFile(Game& game, Desktop& desktop, const FileDialogState& state, b
     return true;
 }
 
+bool HasSdkSuffix(const std::string& path)
+{
+    static constexpr std::string_view suffix = ".sdk";
+    if (path.size() <= suffix.size())
+        return false;
+    for (std::size_t i = 0; i < suffix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(path[path.size() - suffix.size() + i])) != suffix[i])
+            return false;
+    return path[path.size() - suffix.size() - 1] != '/';
+}
+
 PuzzleDigits DigitsShown(const Game& game)
 {
     PuzzleDigits digits{};
@@ -114,9 +127,13 @@ SaveOutcome OnSaveGame(const Game& game, Desktop& desktop, FileDialogState& stat
     if (!choice.accepted)
         return SaveOutcome::NotSaved;
 
-    const SaveFormat format = choice.filter <= static_cast<std::size_t>(SaveFormat::PuzzleLine)
-                                  ? static_cast<SaveFormat>(choice.filter)
-                                  : SaveFormat::Game;
+    SaveFormat format = choice.filter <= static_cast<std::size_t>(SaveFormat::PuzzleLine)
+                            ? static_cast<SaveFormat>(choice.filter)
+                            : SaveFormat::Game;
+    // A name typed with the .sdk suffix is meant for programs that read that grid, whatever
+    // entry of the list is chosen. A .txt name keeps the saved game: it is a text file too.
+    if (format == SaveFormat::Game && HasSdkSuffix(state.fullPath))
+        format = SaveFormat::Sdk;
     std::string error;
     if (!desktop.WriteFile(state.fullPath, WriteGameAs(game, format), error)) {
         desktop.ShowMessage(SAVE_CAPTION, FailureText("saved to", state.fullPath, error));

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -54,6 +55,42 @@ TEST(AboutBox, ShowsIconTextAndDefaultOk)
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(buttons[0]->text(), QStringLiteral("OK"));
     EXPECT_TRUE(buttons[0]->isDefault());
+}
+
+// The groups of rows with ink in them, top to bottom, where a group ends at a run of at least
+// gap rows with no ink: with gap a line's height, the paragraphs of the text drawn.
+int InkedGroups(const QImage& image, QRgb background, int gap)
+{
+    int groups = 0;
+    int blankRows = gap;
+    for (int y = 0; y < image.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < image.width() && !ink; ++x)
+            ink = image.pixel(x, y) != background;
+        if (ink && blankRows >= gap)
+            ++groups;
+        blankRows = ink ? 0 : blankRows + 1;
+    }
+    return groups;
+}
+
+TEST(AboutBox, DrawsItsTextLineByLine)
+{
+    AboutBox box(nullptr);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QLabel* shown = nullptr;
+    for (QLabel* label : box.findChildren<QLabel*>())
+        if (label->text() == AboutText())
+            shown = label;
+    ASSERT_NE(shown, nullptr);
+    const QImage image = shown->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+    // The blank lines part name, credit and address, the invitation and "Enjoy!".
+    const int lineHeight = shown->fontMetrics().height();
+    EXPECT_EQ(InkedGroups(image, background, lineHeight * 3 / 4), 4);
+    // Nothing is cut off at the bottom.
+    EXPECT_EQ(InkedGroups(image.copy(0, image.height() - 2, image.width(), 2), background, 1), 0);
 }
 
 TEST(AboutBox, OkGivesOneEscapeAndCloseGiveTwo)

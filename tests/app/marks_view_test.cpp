@@ -290,6 +290,20 @@ TEST_F(GrowTest, ZoomShortcutsAndFullScreen)
     QTest::keyClick(Cell(0, 0), Qt::Key_Escape);
     EXPECT_FALSE(window->windowState() & Qt::WindowFullScreen);
     EXPECT_FALSE(window->MenuAction(CMD_FULL_SCREEN)->isChecked());
+
+    // From a maximized window, leaving full screen by either key goes back to maximized.
+    for (const Qt::Key leave : {Qt::Key_Escape, Qt::Key_F11}) {
+        window->showMaximized();
+        QApplication::processEvents();
+        ASSERT_TRUE(window->isMaximized());
+        QTest::keyClick(Cell(0, 0), Qt::Key_F11);
+        EXPECT_TRUE(window->isFullScreen()) << leave;
+        QTest::keyClick(Cell(0, 0), leave);
+        EXPECT_FALSE(window->isFullScreen()) << leave;
+        EXPECT_TRUE(window->isMaximized()) << leave;
+        window->showNormal();
+        QApplication::processEvents();
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <initializer_list>
 #include <ostream>
 
@@ -244,7 +245,7 @@ TEST_F(PuzzlesTest, PastedPencilMarksAndPlacedDigitsReachTheScreenReader)
         EXPECT_EQ(game.Cell(cell).marks, 0) << cell;
 }
 
-TEST_F(PuzzlesTest, CtrlCCopiesThePuzzleUnlessTheCellHasTextSelected)
+TEST_F(PuzzlesTest, CtrlCCopiesThePuzzleHoweverTheCellGotTheFocus)
 {
     TypeGrid(kPuzzle);
     game.Enter(2, 4); // a digit of the player's is shown, and copied, too
@@ -261,22 +262,42 @@ TEST_F(PuzzlesTest, CtrlCCopiesThePuzzleUnlessTheCellHasTextSelected)
     EXPECT_EQ(Clipboard(), shown);
     EXPECT_EQ(Status().toStdString(), "Copied as an 81-character line.");
 
-    // Tab selects the next cell's digit: Ctrl+C copies that digit alone.
-    Press(Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), Cell(0, 4));
-    ASSERT_TRUE(Cell(0, 4)->hasSelectedText());
-    Press(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(Clipboard(), "7");
-    // Ctrl+Shift+C copies the puzzle whatever is selected.
-    Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(Clipboard(), shown);
+    // Tab, arrow keys and typing select the digit of the cell reached, but a cell never shows
+    // a selection: Ctrl+C still copies the whole grid, as Ctrl+Shift+C does.
+    struct Way {
+        const char* how;
+        std::function<void()> move;
+        QLineEdit* reached;
+        std::string shown;
+    };
+    const Way ways[] = {
+        {"Tab onto the clue 7", [&] { Press(Qt::Key_Tab); }, Cell(0, 4), shown},
+        {"Left twice onto the player's 4",
+         [&] {
+             Press(Qt::Key_Left);
+             Press(Qt::Key_Left);
+         },
+         Cell(0, 2), shown},
+        {"1 typed over the 4", [&] { Press(Qt::Key_1); }, Cell(0, 2), WithDigits(kPuzzle, {{2, '1'}})},
+    };
+    for (const Way& way : ways) {
+        way.move();
+        ASSERT_EQ(QApplication::focusWidget(), way.reached) << way.how;
+        ASSERT_TRUE(way.reached->hasSelectedText()) << way.how;
+        SetClipboard(QStringLiteral("before"));
+        Press(Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(Clipboard(), way.shown) << way.how;
+        SetClipboard(QStringLiteral("before"));
+        Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(Clipboard(), way.shown) << way.how;
+    }
 
     // From a button too, and copying adds no undo step.
     const int steps = window->UndoStack().count();
     Button(CTL_HINT)->setFocus();
     SetClipboard(QStringLiteral("before"));
     Press(Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(Clipboard(), shown);
+    EXPECT_EQ(Clipboard(), WithDigits(kPuzzle, {{2, '1'}}));
     EXPECT_EQ(window->UndoStack().count(), steps);
 }
 

@@ -194,10 +194,10 @@ e2e_menu() {
 clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null || true)" = "$1" ]; }
 clipboard_is_not() { ! clipboard_is "$1"; }
 
-# copy_cell NAME: clicks the cell, copies its text with Ctrl+A Ctrl+C and prints what the
-# clipboard then holds. A marker goes to the clipboard first, so a copy that has not arrived
-# yet is told from an empty cell.
-copy_cell() {
+# copy_from_cell NAME: clicks the cell, presses Ctrl+A and Ctrl+C as a user copies, and prints
+# what the clipboard then holds: the whole grid, whatever the cell holds. A marker goes to the
+# clipboard first, so a copy that has not arrived yet is told from one that has.
+copy_from_cell() {
     click "$1"
     expect = "$1" focused
     printf '<none>' | xclip -selection clipboard >/dev/null 2>&1

@@ -216,26 +216,33 @@ TEST_F(FileCommands, SaveInAPuzzleFormatKeepsTheDigitsShownOnly)
     game.StartPuzzle(CluesFromText("5" + std::string(80, '.')));
     game.Enter(80, 3);
     game.ToggleMark(40, 7);
+    const std::string sdk =
+        "5........\n.........\n.........\n.........\n.........\n.........\n.........\n.........\n"
+        "........3\n";
     struct Case {
         std::size_t filter;
+        std::string path;
         std::string bytes;
     };
     const Case cases[] = {
-        {1, "5........\n.........\n.........\n.........\n.........\n.........\n.........\n.........\n"
-            "........3\n"},
-        {2, "5" + std::string(79, '.') + "3\n"},
+        {1, kPath, sdk},
+        {2, kPath, "5" + std::string(79, '.') + "3\n"},
+        // A name typed with the .sdk suffix gets that grid even from the saved games' entry.
+        {0, "/home/user/games/monday.sdk", sdk},
+        {0, "/home/user/games/MONDAY.SDK", sdk},
     };
     for (const Case& test : cases) {
         desktop.nextFilter = test.filter;
+        desktop.nextChoice = test.path;
         desktop.messages.clear();
-        EXPECT_EQ(OnSaveGame(game, desktop, state), SaveOutcome::PuzzleSaved) << test.filter;
-        EXPECT_EQ(desktop.files[kPath], test.bytes) << test.filter;
+        EXPECT_EQ(OnSaveGame(game, desktop, state), SaveOutcome::PuzzleSaved) << test.path;
+        EXPECT_EQ(desktop.files[test.path], test.bytes) << test.path;
         ASSERT_EQ(desktop.messages.size(), 1u);
         EXPECT_EQ(desktop.messages[0].second, "Your game has been saved.");
 
         // Read back, every digit is a clue and the marks are gone.
         Game loaded(clock);
-        ASSERT_TRUE(OnLoadGame(loaded, desktop, state)) << test.filter;
+        ASSERT_TRUE(OnLoadGame(loaded, desktop, state)) << test.path;
         EXPECT_EQ(Shown(loaded), "5" + std::string(79, '.') + "3");
         EXPECT_EQ(Origins(loaded), "c" + std::string(79, '.') + "c");
         EXPECT_EQ(loaded.Cell(40).marks, 0);

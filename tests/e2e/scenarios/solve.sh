@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A puzzle typed with the keyboard, then SOLVE and Reset clicked with the real pointer; the
-# cells read as a screen reader reads them and, for three of them, through the clipboard;
+# cells read as a screen reader reads them and, copied from three of them, through the clipboard;
 # each new status announced exactly once.
 source "$(dirname "$0")/../lib.sh" "$@"
 e2e_start_session
@@ -26,10 +26,11 @@ click SOLVE
 expect = "$solution" cells
 expect = "$solved" status
 
-# Every cell holds a digit now; three of them, far apart, copied as a user copies them.
-for cell in "Row 1, column 1:0" "Row 5, column 6:41" "Row 9, column 9:80"; do
-    copied=$(copy_cell "${cell%%:*}") || exit 1
-    [ "$copied" = "${solution:${cell#*:}:1}" ] || fail "${cell%%:*} copied as '$copied'"
+# Every cell holds a digit now. Copying from any cell, three of them far apart, puts the
+# solved grid on the clipboard, even with the cell's own digit selected first.
+for cell in "Row 1, column 1" "Row 5, column 6" "Row 9, column 9"; do
+    copied=$(copy_from_cell "$cell") || exit 1
+    [ "$copied" = "$solution" ] || fail "copying from $cell gave '$copied'"
 done
 e2e_screenshot solved
 
@@ -43,7 +44,7 @@ poll "$E2E_WAIT" grep -qxF "$welcome" "$workdir/announced" || fail "never announ
 e2e_close_program
 e2e_stop_watch
 announced=$(e2e_announced)
-expected=$(printf '%s\n' "$solved" "$welcome")
+expected=$(printf '%s\n' "$solved" "Copied as an 81-character line." "$welcome")
 [ "$announced" = "$expected" ] || fail "announced:
 $announced
 expected each status once:
