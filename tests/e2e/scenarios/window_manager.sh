@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window grows with the window manager: maximized through it, the cells grow with the
 # window, and back to normal they are as they were; F11 makes it full screen and Escape
-# leaves that; Alt+? opens the About box from a cell and Escape closes it, the focus back where
+# leaves that, maximized again when it was; Alt+? opens the About box from a cell and Escape closes it, the focus back where
 # it was; the window manager's close ends the program with 0.
 source "$(dirname "$0")/../lib.sh" "$@"
 e2e_start_session
@@ -35,6 +35,20 @@ poll "$E2E_WAIT" cell_grown || fail "full screen, a cell is still $(cell_size)"
 xdotool key Escape
 poll "$E2E_WAIT" state_lacks FULLSCREEN || fail "Escape did not leave full screen: $(window_state)"
 poll "$E2E_WAIT" cell_back || fail "out of full screen, a cell is $(cell_size), was $before"
+
+# Full screen from a maximized window, and out of it: maximized again.
+wmctrl -r "$e2e_title" -b add,maximized_vert,maximized_horz
+poll "$E2E_WAIT" state_has MAXIMIZED_HORZ || fail "not maximized: $(window_state)"
+poll "$E2E_WAIT" cell_grown || fail "maximized, a cell is still $(cell_size) (was $before)"
+xdotool key F11
+poll "$E2E_WAIT" state_has FULLSCREEN || fail "F11 did not make the maximized window full screen"
+xdotool key Escape
+poll "$E2E_WAIT" state_lacks FULLSCREEN || fail "Escape did not leave full screen: $(window_state)"
+poll "$E2E_WAIT" state_has MAXIMIZED_HORZ || fail "out of full screen, no longer maximized: $(window_state)"
+poll "$E2E_WAIT" cell_grown || fail "maximized again, a cell is $(cell_size)"
+wmctrl -r "$e2e_title" -b remove,maximized_vert,maximized_horz
+poll "$E2E_WAIT" state_lacks MAXIMIZED || fail "still maximized: $(window_state)"
+poll "$E2E_WAIT" cell_back || fail "back to normal, a cell is $(cell_size), was $before"
 
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 click "Row 1, column 1"
