@@ -23,12 +23,7 @@ std::vector<ShownGrid> PressPath(bool firstOnly)
     std::vector<ShownGrid> grids;
     int index = 0;
     for (const StoredPuzzle& stored : GradedPuzzles()) {
-        ShownGrid shown = ShownFromText(stored.puzzle);
-        if (index++ % 2 == 1) {
-            const std::array<DigitSet, CELL_COUNT> marks = FillInPencilMarks(GridFromText(stored.puzzle));
-            for (std::size_t cell = 0; cell < shown.size(); ++cell)
-                shown[cell].marks = marks[cell];
-        }
+        ShownGrid shown = index++ % 2 == 1 ? ShownWithAllMarks(stored.puzzle) : ShownFromText(stored.puzzle);
         for (;;) {
             grids.push_back(shown);
             const Explanation told = ExplainNextStep(shown);

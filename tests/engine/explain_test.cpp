@@ -264,12 +264,7 @@ TEST(ExplainNextStep, PlaysEveryStoredPuzzleSoundly)
 {
     int index = 0;
     for (const StoredPuzzle& stored : GradedPuzzles()) {
-        ShownGrid shown = ShownFromText(stored.puzzle);
-        if (index++ % 2 == 1) {
-            const std::array<DigitSet, CELL_COUNT> marks = FillInPencilMarks(GridFromText(stored.puzzle));
-            for (std::size_t cell = 0; cell < shown.size(); ++cell)
-                shown[cell].marks = marks[cell];
-        }
+        ShownGrid shown = index++ % 2 == 1 ? ShownWithAllMarks(stored.puzzle) : ShownFromText(stored.puzzle);
         const Explanation last = PlayThrough(shown, stored.solution, stored.puzzle);
         ASSERT_FALSE(testing::Test::HasFailure());
         const Grade grade = GradePuzzle(GridFromText(stored.puzzle)).grade;

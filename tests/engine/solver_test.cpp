@@ -184,47 +184,6 @@ TEST(SolveGrid, HardSparseGridsAgreeWithTheCounter)
     }
 }
 
-// A solution grid made from FIRST_SOLUTION by relabelling digits, shuffling rows within
-// bands and the bands themselves, and transposing at random.
-std::string ShuffledSolution(std::mt19937& random)
-{
-    std::array<int, 9> digits;
-    std::iota(digits.begin(), digits.end(), 1);
-    std::shuffle(digits.begin(), digits.end(), random);
-    std::array<int, 3> bands = {0, 1, 2};
-    std::shuffle(bands.begin(), bands.end(), random);
-    std::string grid;
-    for (const int band : bands) {
-        std::array<int, 3> rows = {0, 1, 2};
-        std::shuffle(rows.begin(), rows.end(), random);
-        for (const int row : rows)
-            for (int column = 0; column < GRID_SIZE; ++column)
-                grid += static_cast<char>(
-                    '0' +
-                    digits[static_cast<std::size_t>(
-                        FIRST_SOLUTION[static_cast<std::size_t>((band * 3 + row) * 9 + column)] - '1')]);
-    }
-    if (random() % 2 == 0) {
-        std::string transposed = grid;
-        for (int cell = 0; cell < CELL_COUNT; ++cell)
-            transposed[static_cast<std::size_t>(cell)] =
-                grid[static_cast<std::size_t>(cell % 9 * 9 + cell / 9)];
-        return transposed;
-    }
-    return grid;
-}
-
-// keep of the grid's cells, chosen at random; the rest emptied.
-std::string KeepCells(std::string grid, int keep, std::mt19937& random)
-{
-    std::array<int, CELL_COUNT> order;
-    std::iota(order.begin(), order.end(), 0);
-    std::shuffle(order.begin(), order.end(), random);
-    for (std::size_t i = static_cast<std::size_t>(keep); i < order.size(); ++i)
-        grid[static_cast<std::size_t>(order[i])] = '.';
-    return grid;
-}
-
 TEST(SolveGrid, AgreesWithPlainSearchOnRandomGrids)
 {
     // Sparse grids taken from a solution have many completions; the same with a few random
@@ -241,7 +200,7 @@ TEST(SolveGrid, AgreesWithPlainSearchOnRandomGrids)
         // With digits added, enough givens that the plain search settles a dead end quickly.
         const int keep =
             addDigits ? 30 + static_cast<int>(random() % 20) : 8 + static_cast<int>(random() % 40);
-        std::string puzzle = KeepCells(ShuffledSolution(random), keep, random);
+        std::string puzzle = families::KeepCells(families::ShuffledSolution(random), keep, random);
         if (addDigits) {
             for (int extra = 0; extra < 3; ++extra) {
                 const auto cell = static_cast<std::size_t>(random() % CELL_COUNT);

@@ -3,10 +3,13 @@
 // briefly ("r5c3") for comparing with a test's table.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
+#include "candidates.h"
 #include "explain.h"
+#include "grid_text.h"
 #include "units.h"
 
 // "r5c3" for the cell at row 5, column 3.
@@ -48,6 +51,17 @@ inline ShownGrid ShownFromText(std::string_view clues, std::string_view player =
             shown[cell].digit = static_cast<std::uint8_t>(player[cell] - '0');
         }
     }
+    return shown;
+}
+
+// The clues of a puzzle with every empty cell's pencil marks filled in, as Fill In Pencil
+// Marks leaves them.
+inline ShownGrid ShownWithAllMarks(std::string_view clues)
+{
+    ShownGrid shown = ShownFromText(clues);
+    const std::array<DigitSet, CELL_COUNT> marks = FillInPencilMarks(GridFromText(clues));
+    for (std::size_t cell = 0; cell < shown.size(); ++cell)
+        shown[cell].marks = marks[cell];
     return shown;
 }
 
