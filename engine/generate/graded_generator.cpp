@@ -1,6 +1,7 @@
 // graded_generator.cpp: drawing a solution grid and taking clues away in symmetric pairs.
 #include "graded_generator.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdlib>
@@ -53,11 +54,12 @@ CellGrid RandomSolution(RandomSource& random)
     return grid;
 }
 
+// One solution, and no technique beyond the grade needed; Extreme allows every technique.
 bool Acceptable(const CellGrid& puzzle, Grade grade)
 {
     if (CountCompletions(puzzle, 2) != 1)
         return false;
-    return grade == Grade::Expert || GradePuzzle(puzzle).grade <= grade;
+    return grade == Grade::Extreme || GradePuzzle(puzzle, nullptr, grade).grade <= grade;
 }
 
 void CountClues(GradedPuzzle& made)
@@ -93,8 +95,10 @@ GradedPuzzle Attempt(RandomSource& random, Grade grade)
     Shuffle(pairs, pairs.size(), random);
     // Hard puzzles are rare among those dug only as far as Hard allows, since the simpler
     // techniques nearly always suffice; they are common one step back from Expert. So Hard
-    // digs as for Expert and then gives back removed pairs until the grade comes down.
-    const Grade digTo = grade == Grade::Hard ? Grade::Expert : grade;
+    // digs as far as one solution allows and then gives back removed pairs until the grade
+    // comes down; Expert does the same, since grading every removal with the chains would
+    // cost more than giving a few back.
+    const Grade digTo = grade >= Grade::Hard ? Grade::Extreme : grade;
     std::array<int, 41> removed{};
     std::size_t removedCount = 0;
     for (const int first : pairs) {
@@ -105,12 +109,15 @@ GradedPuzzle Attempt(RandomSource& random, Grade grade)
             removed[removedCount++] = first;
         }
     }
-    made.grade = GradePuzzle(made.puzzle).grade;
-    if (grade == Grade::Hard && made.grade == Grade::Expert) {
+    // Up to Hard, the grade past which the grader looks no further is Hard's, so that a
+    // puzzle beyond it counts as Expert, as it always has.
+    const Grade ceiling = std::max(grade, Grade::Hard);
+    made.grade = GradePuzzle(made.puzzle, nullptr, ceiling).grade;
+    if ((grade == Grade::Hard || grade == Grade::Expert) && made.grade > grade) {
         Shuffle(removed, removedCount, random);
-        for (std::size_t i = 0; i < removedCount && made.grade == Grade::Expert; ++i) {
+        for (std::size_t i = 0; i < removedCount && made.grade > grade; ++i) {
             SetPair(made.puzzle, made.solution, removed[i], true);
-            made.grade = GradePuzzle(made.puzzle).grade;
+            made.grade = GradePuzzle(made.puzzle, nullptr, ceiling).grade;
         }
     }
     CountClues(made);

@@ -1,0 +1,226 @@
+// technique_als.cpp: almost locked sets. An almost locked set is n cells of one unit that
+// hold n + 1 digits between them: take any one digit away and the rest fill the cells.
+//
+// ALS-XZ: two sets share a digit x that only one of them can hold, since every x of one sees
+// every x of the other (a restricted common digit). The other set then holds all its other
+// digits; so for another digit z of both, one set or the other holds z, and every cell that
+// sees all their z cells loses z. ALS-XY-Wing: a third set joined to each of two others by a
+// different restricted common digit; one of the two others is locked, so a digit z of both
+// strikes as above.
+//
+// Sets of at most MAX_ALS_CELLS cells are looked for, the smaller first.
+#include <algorithm>
+#include <vector>
+
+#include "technique_finders.h"
+
+namespace {
+
+constexpr int MAX_ALS_CELLS = 6;
+
+struct Als {
+    CellBits cells;
+    DigitSet digits = 0;
+    int unit = 0;
+    int size = 0;
+    CellBits ofDigit[GRID_SIZE];
+    CellBits seenByAll[GRID_SIZE]; // the cells that see all of ofDigit
+};
+
+std::vector<Als> AlmostLockedSets(const CandidateBoard& board)
+{
+    std::vector<Als> sets;
+    for (int unit = 0; unit < UNIT_COUNT; ++unit) {
+        int open[GRID_SIZE];
+        int count = 0;
+        for (const std::uint8_t cell : UNITS.units[unit])
+            if (board.candidates[cell] != 0)
+                open[count++] = cell;
+        for (unsigned subset = 1; subset < (1u << count); ++subset) {
+            const int size = std::popcount(subset);
+            if (size > MAX_ALS_CELLS || size >= count)
+                continue;
+            DigitSet digits = 0;
+            CellBits cells;
+            for (int i = 0; i < count; ++i) {
+                if (subset & (1u << i)) {
+                    digits |= board.candidates[open[i]];
+                    cells.Add(open[i]);
+                }
+            }
+            if (DigitCount(digits) != size + 1)
+                continue;
+            if (std::any_of(sets.begin(), sets.end(), [&cells](const Als& known) { return known.cells == cells; }))
+                continue;
+            Als set;
+            set.cells = cells;
+            set.digits = digits;
+            set.unit = unit;
+            set.size = size;
+            ForEachCell(cells, [&](int cell) {
+                for (DigitSet left = board.candidates[cell]; left != 0; left &= static_cast<DigitSet>(left - 1))
+                    set.ofDigit[LowestDigit(left) - 1].Add(cell);
+            });
+            for (int digit = 1; digit <= GRID_SIZE; ++digit)
+                if (set.ofDigit[digit - 1].Any())
+                    set.seenByAll[digit - 1] = SeenByAll(set.ofDigit[digit - 1]);
+            sets.push_back(set);
+        }
+    }
+    std::stable_sort(sets.begin(), sets.end(), [](const Als& a, const Als& b) { return a.size < b.size; });
+    return sets;
+}
+
+// The digits only one of two disjoint sets can hold: each of its cells in one sees each in
+// the other.
+DigitSet RestrictedCommon(const Als& first, const Als& second)
+{
+    if ((first.cells & second.cells).Any())
+        return 0;
+    DigitSet restricted = 0;
+    for (DigitSet left = first.digits & second.digits; left != 0; left &= static_cast<DigitSet>(left - 1)) {
+        const int digit = LowestDigit(left);
+        if (first.seenByAll[digit - 1].Covers(second.ofDigit[digit - 1]))
+            restricted |= DigitSetOf(digit);
+    }
+    return restricted;
+}
+
+// Strikes from the board each digit of digits (but not those excluded) from the cells that see
+// all its cells in both sets, outside the sets named in outside.
+bool StrikeSeen(Step& step, const CandidateBoard& board, const DigitPlaces& where, const Als& first,
+                const Als& second, DigitSet digits, CellBits outside)
+{
+    bool struck = false;
+    for (DigitSet left = digits; left != 0; left &= static_cast<DigitSet>(left - 1)) {
+        const int z = LowestDigit(left);
+        const CellBits targets =
+            first.seenByAll[z - 1] & second.seenByAll[z - 1] & where.places[z - 1] & ~outside;
+        if (targets.Empty())
+            continue;
+        StrikeFrom(step, board, targets, z);
+        step.digits |= DigitSetOf(z);
+        struck = true;
+    }
+    return struck;
+}
+
+void AddSet(Step& step, const Als& set)
+{
+    ForEachCell(set.cells, [&step](int cell) { step.cells.Add(static_cast<std::uint8_t>(cell)); });
+    step.parts.Add(static_cast<std::uint8_t>(set.size));
+    step.within.Add(static_cast<std::uint8_t>(set.unit));
+}
+
+// The sets of a board and, for each, the others it has a restricted common digit with; kept
+// for the board last asked about, since both techniques ask about the same board in turn.
+struct AlsTable {
+    DigitSet board[CELL_COUNT] = {};
+    bool valid = false;
+    std::vector<Als> sets;
+    std::vector<std::vector<std::pair<std::size_t, DigitSet>>> partners;
+};
+
+const AlsTable& AlsOf(const CandidateBoard& board)
+{
+    thread_local AlsTable table;
+    if (table.valid && std::equal(board.candidates, board.candidates + CELL_COUNT, table.board))
+        return table;
+    std::copy(board.candidates, board.candidates + CELL_COUNT, table.board);
+    table.valid = true;
+    table.sets = AlmostLockedSets(board);
+    table.partners.assign(table.sets.size(), {});
+    for (std::size_t a = 0; a < table.sets.size(); ++a) {
+        for (std::size_t b = a + 1; b < table.sets.size(); ++b) {
+            if (DigitCount(table.sets[a].digits & table.sets[b].digits) < 1)
+                continue;
+            if (const DigitSet restricted = RestrictedCommon(table.sets[a], table.sets[b])) {
+                table.partners[a].emplace_back(b, restricted);
+                table.partners[b].emplace_back(a, restricted);
+            }
+        }
+    }
+    for (auto& list : table.partners)
+        std::sort(list.begin(), list.end());
+    return table;
+}
+
+} // namespace
+
+std::optional<Step> FindAlsXz(const CandidateBoard& board)
+{
+    const AlsTable& table = AlsOf(board);
+    const std::vector<Als>& sets = table.sets;
+    const DigitPlaces where = PlacesOf(board);
+    // Of the pairs that strike, the one with the fewest cells together; then the first.
+    std::optional<Step> best;
+    int bestTotal = 2 * MAX_ALS_CELLS + 1;
+    for (std::size_t a = 0; a < sets.size(); ++a) {
+        for (const auto& [b, restricted] : table.partners[a]) {
+            const int total = sets[a].size + sets[b].size;
+            if (b < a || total >= bestTotal || DigitCount(sets[a].digits & sets[b].digits) < 2)
+                continue;
+            const int x = LowestDigit(restricted);
+            Step step;
+            if (!StrikeSeen(step, board, where, sets[a], sets[b],
+                            sets[a].digits & sets[b].digits & static_cast<DigitSet>(~DigitSetOf(x)),
+                            sets[a].cells | sets[b].cells))
+                continue;
+            step.technique = Technique::AlsXz;
+            step.extra = DigitSetOf(x);
+            AddSet(step, sets[a]);
+            AddSet(step, sets[b]);
+            best = step;
+            bestTotal = total;
+        }
+    }
+    return best;
+}
+
+std::optional<Step> FindAlsXyWing(const CandidateBoard& board)
+{
+    const AlsTable& table = AlsOf(board);
+    const std::vector<Als>& sets = table.sets;
+    const DigitPlaces where = PlacesOf(board);
+    for (std::size_t pivot = 0; pivot < sets.size(); ++pivot) {
+        const auto& partners = table.partners[pivot];
+        for (std::size_t i = 0; i < partners.size(); ++i) {
+            for (std::size_t j = i + 1; j < partners.size(); ++j) {
+                const Als& first = sets[partners[i].first];
+                const Als& second = sets[partners[j].first];
+                if ((first.cells & second.cells).Any())
+                    continue;
+                const DigitSet shared = first.digits & second.digits;
+                if (DigitCount(shared) < 2 && DigitCount(partners[i].second | partners[j].second) < 2)
+                    continue;
+                // Two different restricted digits, one to each.
+                int x = 0;
+                int y = 0;
+                for (DigitSet a = partners[i].second; a != 0 && x == 0; a &= static_cast<DigitSet>(a - 1))
+                    for (DigitSet b = partners[j].second; b != 0; b &= static_cast<DigitSet>(b - 1))
+                        if (LowestDigit(a) != LowestDigit(b)) {
+                            x = LowestDigit(a);
+                            y = LowestDigit(b);
+                            break;
+                        }
+                if (x == 0)
+                    continue;
+                const DigitSet zs = shared & static_cast<DigitSet>(~(DigitSetOf(x) | DigitSetOf(y)));
+                if (zs == 0)
+                    continue;
+                Step step;
+                if (!StrikeSeen(step, board, where, first, second, zs,
+                                first.cells | second.cells | sets[pivot].cells))
+                    continue;
+                step.technique = Technique::AlsXyWing;
+                step.extra = DigitSetOf(x);
+                step.otherExtra = DigitSetOf(y);
+                AddSet(step, sets[pivot]);
+                AddSet(step, first);
+                AddSet(step, second);
+                return step;
+            }
+        }
+    }
+    return std::nullopt;
+}
