@@ -380,7 +380,7 @@ std::string AdvancedDeduction(const Step& step, const CandidateBoard& board)
     case Technique::UniqueRectangle2:
         return Capitalized(RectangleName(step)) + " are four cells in two boxes; two of them can hold only " +
                DigitList(step.digits, "and") + ", the other two only those and " + DigitList(step.extra, "and") +
-               ".  Were neither of those " + DigitList(step.extra, "and") +
+               ".  Were neither of the other two " + DigitList(step.extra, "and") +
                ", the four cells could take the two digits either way round, and the puzzle would have two "
                "solutions.  " +
                ONE_SOLUTION + CellName(step.cells[2]) + " or " + CellName(step.cells[3]) + " holds " +
@@ -449,9 +449,9 @@ std::string AdvancedDeduction(const Step& step, const CandidateBoard& board)
         const std::string link = DigitList(step.extra, "and");
         return Capitalized(CellName(step.cells[0])) + " and " + CellName(step.cells[1]) + " can hold only " +
                DigitList(board.candidates[step.cells[0]], "and") + ".  In " + UnitName(step.within[0]) + ", " +
-               link + " can go only in " + CellName(step.cells[2]) + " and " + CellName(step.cells[3]) +
-               ", which see one each, so the two cells cannot both hold " + link + ": one of them holds " + digit +
-               ", and no cell that sees both can hold " + digit + ".";
+               link + " can go only in " + CellName(step.cells[2]) + ", which sees the first, and " +
+               CellName(step.cells[3]) + ", which sees the second; so the two cells cannot both hold " + link +
+               ": one of them holds " + digit + ", and no cell that sees both can hold " + digit + ".";
     }
     case Technique::SimpleColouring: {
         const std::string first = CellsOfPart(step, 0);
@@ -462,7 +462,7 @@ std::string AdvancedDeduction(const Step& step, const CandidateBoard& board)
         if (IsWrap(step))
             return text + "Two cells of the first colour see each other, so it is not that one: none of " + first +
                    " can hold " + digit + ".";
-        return text + "So " + StruckText(step) + ", since it sees both colours.";
+        return text + "A cell that sees both colours cannot hold " + digit + ": " + StruckText(step) + ".";
     }
     case Technique::XChain:
     case Technique::XYChain:
