@@ -311,7 +311,7 @@ void BM_MakeGradedPuzzle(benchmark::State& state)
 }
 BENCHMARK(BM_MakeGradedPuzzle)
     ->ArgName("grade")
-    ->DenseRange(static_cast<int>(Grade::Easy), static_cast<int>(Grade::Expert))
+    ->DenseRange(static_cast<int>(Grade::Easy), static_cast<int>(Grade::Extreme))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

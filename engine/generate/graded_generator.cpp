@@ -6,8 +6,11 @@
 #include <bit>
 #include <cstdlib>
 
+#include "grid_transform.h"
+#include "practice_pool.h"
 #include "search.h"
 #include "solution_count.h"
+#include "solver.h"
 
 namespace {
 
@@ -45,7 +48,9 @@ bool FillAtRandom(const BitBoard& board, RandomSource& random, BitBoard& solutio
     return false;
 }
 
-CellGrid RandomSolution(RandomSource& random)
+} // namespace
+
+CellGrid RandomSolutionGrid(RandomSource& random)
 {
     BitBoard solution;
     FillAtRandom(BitBoard(), random, solution); // an empty grid always has a completion
@@ -53,6 +58,8 @@ CellGrid RandomSolution(RandomSource& random)
     CopyBoardToGrid(solution, grid);
     return grid;
 }
+
+namespace {
 
 // One solution, and no technique beyond the grade needed; Extreme allows every technique.
 bool Acceptable(const CellGrid& puzzle, Grade grade)
@@ -83,7 +90,7 @@ void SetPair(CellGrid& puzzle, const CellGrid& solution, int first, bool clue)
 GradedPuzzle Attempt(RandomSource& random, Grade grade)
 {
     GradedPuzzle made;
-    made.solution = RandomSolution(random);
+    made.solution = RandomSolutionGrid(random);
     made.puzzle = made.solution;
     for (auto& row : made.puzzle.given)
         for (auto& given : row)
@@ -127,6 +134,28 @@ GradedPuzzle Attempt(RandomSource& random, Grade grade)
 } // namespace
 
 GradedPuzzle MakeGradedPuzzle(RandomSource& random, Grade grade)
+{
+    const std::span<const char* const> pool = ExtremePool();
+    if (grade != Grade::Extreme || pool.empty())
+        return SearchGradedPuzzle(random, grade);
+    const char* drawn = pool[static_cast<std::size_t>(NextRandom(random)) % pool.size()];
+    CellGrid clues;
+    for (int cell = 0; cell < CELL_COUNT; ++cell) {
+        const bool digit = drawn[cell] >= '1' && drawn[cell] <= '9';
+        clues.values[RowOf(cell)][ColumnOf(cell)] = digit ? drawn[cell] - '0' : 0;
+        clues.given[RowOf(cell)][ColumnOf(cell)] = digit ? 1 : 0;
+    }
+    GradedPuzzle made;
+    made.puzzle = Transformed(clues, RandomTransform(random, true));
+    made.solution = made.puzzle;
+    SolveGrid(made.solution);
+    made.grade = Grade::Extreme;
+    made.attempts = 1;
+    CountClues(made);
+    return made;
+}
+
+GradedPuzzle SearchGradedPuzzle(RandomSource& random, Grade grade)
 {
     GradedPuzzle closest;
     for (int attempt = 1; attempt <= MAX_GRADED_ATTEMPTS; ++attempt) {

@@ -29,17 +29,17 @@ struct CellBits {
             bits.high = std::uint64_t{1} << (cell - 64);
         return bits;
     }
-    constexpr bool Has(int cell) const
-    {
-        return cell < 64 ? (low >> cell) & 1 : (high >> (cell - 64)) & 1;
-    }
+    constexpr bool Has(int cell) const { return cell < 64 ? (low >> cell) & 1 : (high >> (cell - 64)) & 1; }
     constexpr void Add(int cell) { *this |= Of(cell); }
     constexpr void Remove(int cell) { *this &= ~Of(cell); }
     constexpr bool Empty() const { return (low | high) == 0; }
     constexpr bool Any() const { return !Empty(); }
     constexpr int Count() const { return PopCount(low) + PopCount(high); }
     // Exactly one cell.
-    constexpr bool Single() const { return Any() && ((low & (low - 1)) | (high & (high - 1)) | (low != 0 && high != 0 ? 1 : 0)) == 0; }
+    constexpr bool Single() const
+    {
+        return Any() && ((low & (low - 1)) | (high & (high - 1)) | (low != 0 && high != 0 ? 1 : 0)) == 0;
+    }
     // The first cell, or CELL_COUNT when empty.
     constexpr int First() const
     {

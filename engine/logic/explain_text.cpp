@@ -167,7 +167,8 @@ std::string StruckText(const Step& step)
             continue;
         std::vector<int> cells;
         for (int j = i; j < step.eliminations.count; ++j) {
-            if (!said[static_cast<std::size_t>(j)] && step.eliminations[j].digits == step.eliminations[i].digits) {
+            if (!said[static_cast<std::size_t>(j)] &&
+                step.eliminations[j].digits == step.eliminations[i].digits) {
                 said[static_cast<std::size_t>(j)] = true;
                 cells.push_back(step.eliminations[j].cell);
             }
@@ -193,8 +194,8 @@ std::string RectangleName(const Step& step)
     const int bottom = std::max({RowOf(step.cells[0]), RowOf(step.cells[1]), RowOf(step.cells[2])});
     const int left = std::min({ColumnOf(step.cells[0]), ColumnOf(step.cells[1]), ColumnOf(step.cells[2])});
     const int right = std::max({ColumnOf(step.cells[0]), ColumnOf(step.cells[1]), ColumnOf(step.cells[2])});
-    return "rows " + Number(top + 1) + " and " + Number(bottom + 1) + ", columns " + Number(left + 1) + " and " +
-           Number(right + 1);
+    return "rows " + Number(top + 1) + " and " + Number(bottom + 1) + ", columns " + Number(left + 1) +
+           " and " + Number(right + 1);
 }
 
 std::string CellsOfPart(const Step& step, int index) { return CellList(PartCells(step, index)); }
@@ -324,8 +325,8 @@ std::string AdvancedTitle(const Step& step)
         return "2-String Kite on " + digit + " in " + UnitName(step.within[0]) + " and " +
                UnitName(step.within[1]) + ".";
     case Technique::TurbotFish:
-        return "Turbot fish on " + digit + " in " + UnitName(step.within[0]) + " and " + UnitName(step.within[1]) +
-               ".";
+        return "Turbot fish on " + digit + " in " + UnitName(step.within[0]) + " and " +
+               UnitName(step.within[1]) + ".";
     case Technique::FinnedXWing:
     case Technique::SashimiXWing:
     case Technique::FinnedSwordfish:
@@ -349,7 +350,8 @@ std::string AdvancedTitle(const Step& step)
     case Technique::AlsXyWing:
         return "ALS-XY-Wing with its pivot set in " + UnitName(step.within[0]) + ".";
     case Technique::UnitForcingChain:
-        return "Unit forcing chain on " + DigitList(step.extra, "and") + " in " + UnitName(step.within[0]) + ".";
+        return "Unit forcing chain on " + DigitList(step.extra, "and") + " in " + UnitName(step.within[0]) +
+               ".";
     case Technique::CellForcingChain:
         return "Cell forcing chain from " + CellName(step.cells[0]) + ".";
     case Technique::Contradiction:
@@ -365,39 +367,43 @@ std::string AdvancedDeduction(const Step& step, const CandidateBoard& board)
     switch (step.technique) {
     case Technique::XYZWing: {
         const int pivot = step.cells[0];
-        return Capitalized(CellName(pivot)) + " can hold only " + DigitList(board.candidates[pivot], "or") + "; " +
-               CellName(step.cells[1]) + " only " + DigitList(board.candidates[step.cells[1]], "or") + "; " +
-               CellName(step.cells[2]) + " only " + DigitList(board.candidates[step.cells[2]], "or") +
-               ".  If the first does not hold " + digit + ", one of the others does, so no cell that sees all three can hold " +
-               digit + ".";
+        return Capitalized(CellName(pivot)) + " can hold only " + DigitList(board.candidates[pivot], "or") +
+               "; " + CellName(step.cells[1]) + " only " + DigitList(board.candidates[step.cells[1]], "or") +
+               "; " + CellName(step.cells[2]) + " only " + DigitList(board.candidates[step.cells[2]], "or") +
+               ".  If the first does not hold " + digit +
+               ", one of the others does, so no cell that sees all three can hold " + digit + ".";
     }
     case Technique::UniqueRectangle1:
-        return Capitalized(RectangleName(step)) + " are four cells in two boxes, and three of them can hold only " +
+        return Capitalized(RectangleName(step)) +
+               " are four cells in two boxes, and three of them can hold only " +
                DigitList(step.digits, "and") + ".  Were " + CellName(step.cells[3]) +
                " to hold one of them too, the four cells could take the two digits either way round, and the "
                "puzzle would have two solutions.  " +
                ONE_SOLUTION + CellName(step.cells[3]) + " cannot hold " + DigitList(step.digits, "or") + ".";
     case Technique::UniqueRectangle2:
         return Capitalized(RectangleName(step)) + " are four cells in two boxes; two of them can hold only " +
-               DigitList(step.digits, "and") + ", the other two only those and " + DigitList(step.extra, "and") +
-               ".  Were neither of the other two " + DigitList(step.extra, "and") +
+               DigitList(step.digits, "and") + ", the other two only those and " +
+               DigitList(step.extra, "and") + ".  Were neither of the other two " +
+               DigitList(step.extra, "and") +
                ", the four cells could take the two digits either way round, and the puzzle would have two "
                "solutions.  " +
                ONE_SOLUTION + CellName(step.cells[2]) + " or " + CellName(step.cells[3]) + " holds " +
-               DigitList(step.extra, "and") + ", and no cell that sees both can hold " + DigitList(step.extra, "and") +
-               ".";
+               DigitList(step.extra, "and") + ", and no cell that sees both can hold " +
+               DigitList(step.extra, "and") + ".";
     case Technique::UniqueRectangle3: {
         const std::vector<int> subset = PartCells(step, 1);
         const DigitSet locked = static_cast<DigitSet>(step.extra | DigitsOfCells(board, subset));
         return Capitalized(RectangleName(step)) + " are four cells in two boxes; two of them can hold only " +
                DigitList(step.digits, "and") + ".  " + ONE_SOLUTION + CellName(step.cells[2]) + " or " +
                CellName(step.cells[3]) + " holds one of " + DigitList(step.extra, "and") +
-               ", their digits beyond those two, or the four cells could take the two digits either way round.  "
+               ", their digits beyond those two, or the four cells could take the two digits either way "
+               "round.  "
                "With " +
                CellList(subset) + ", which can hold only " + DigitList(DigitsOfCells(board, subset), "or") +
-               ", that leaves " + DigitList(locked, "and") + " to " + Number(static_cast<int>(subset.size()) + 1) +
-               " places in " + UnitName(step.within[0]) + ", so no other cell of " + UnitName(step.within[0]) +
-               " can hold " + DigitList(locked, "or") + ".";
+               ", that leaves " + DigitList(locked, "and") + " to " +
+               Number(static_cast<int>(subset.size()) + 1) + " places in " + UnitName(step.within[0]) +
+               ", so no other cell of " + UnitName(step.within[0]) + " can hold " + DigitList(locked, "or") +
+               ".";
     }
     case Technique::UniqueRectangle4: {
         const DigitSet other = step.digits & static_cast<DigitSet>(~step.extra);
@@ -412,11 +418,13 @@ std::string AdvancedDeduction(const Step& step, const CandidateBoard& board)
     }
     case Technique::BivalueGrave:
         return "Every empty cell but " + CellName(step.placeCell) +
-               " can hold only two digits, and in every row, column and box each digit can go in two places or "
+               " can hold only two digits, and in every row, column and box each digit can go in two places "
+               "or "
                "none, but for " +
-               digit + " in the units of " + CellName(step.placeCell) + ".  Were " + CellName(step.placeCell) +
-               " not " + digit + ", the puzzle would have no solution or several.  " + ONE_SOLUTION +
-               CellName(step.placeCell) + " holds " + digit + ".";
+               digit + " in the units of " + CellName(step.placeCell) + ".  Were " +
+               CellName(step.placeCell) + " not " + digit +
+               ", the puzzle would have no solution or several.  " + ONE_SOLUTION + CellName(step.placeCell) +
+               " holds " + digit + ".";
     case Technique::Skyscraper:
     case Technique::TwoStringKite:
     case Technique::TurbotFish: {
@@ -425,8 +433,8 @@ std::string AdvancedDeduction(const Step& step, const CandidateBoard& board)
         const int inner2 = step.cells[2];
         const int outer2 = step.cells[3];
         return "In " + UnitName(step.within[0]) + ", " + digit + " can go only in " +
-               CellsAcross(step.within[0], {std::min(outer1, inner1), std::max(outer1, inner1)}) + ", and in " +
-               UnitName(step.within[1]) + " only in " +
+               CellsAcross(step.within[0], {std::min(outer1, inner1), std::max(outer1, inner1)}) +
+               ", and in " + UnitName(step.within[1]) + " only in " +
                CellsAcross(step.within[1], {std::min(outer2, inner2), std::max(outer2, inner2)}) + ".  " +
                Capitalized(CellName(inner1)) + " and " + CellName(inner2) +
                " see each other, so they cannot both hold " + digit + ": " + CellName(outer1) + " or " +
@@ -439,8 +447,8 @@ std::string AdvancedDeduction(const Step& step, const CandidateBoard& board)
         const std::vector<int> fins = PartCells(step, 1);
         const int box = BoxOf(fins.front());
         return "In " + UnitList(step.within) + ", " + digit + " can go only in " + UnitList(step.across) +
-               ", but for " + (fins.size() > 1 ? "the fins at " : "the fin at ") + CellList(fins) + ".  Either " +
-               (fins.size() > 1 ? "a fin holds " : "the fin holds ") + digit + ", or those " +
+               ", but for " + (fins.size() > 1 ? "the fins at " : "the fin at ") + CellList(fins) +
+               ".  Either " + (fins.size() > 1 ? "a fin holds " : "the fin holds ") + digit + ", or those " +
                (KindOf(step.within[0]) == UnitKind::Row ? "rows" : "columns") + " hold it in " +
                UnitList(step.across) + "; so no cell of " + UnitList(step.across) + " in " +
                UnitName(BoxUnit(box)) + ", outside " + UnitList(step.within) + ", can hold " + digit + ".";
@@ -448,20 +456,21 @@ std::string AdvancedDeduction(const Step& step, const CandidateBoard& board)
     case Technique::WWing: {
         const std::string link = DigitList(step.extra, "and");
         return Capitalized(CellName(step.cells[0])) + " and " + CellName(step.cells[1]) + " can hold only " +
-               DigitList(board.candidates[step.cells[0]], "and") + ".  In " + UnitName(step.within[0]) + ", " +
-               link + " can go only in " + CellName(step.cells[2]) + ", which sees the first, and " +
-               CellName(step.cells[3]) + ", which sees the second; so the two cells cannot both hold " + link +
-               ": one of them holds " + digit + ", and no cell that sees both can hold " + digit + ".";
+               DigitList(board.candidates[step.cells[0]], "and") + ".  In " + UnitName(step.within[0]) +
+               ", " + link + " can go only in " + CellName(step.cells[2]) + ", which sees the first, and " +
+               CellName(step.cells[3]) + ", which sees the second; so the two cells cannot both hold " +
+               link + ": one of them holds " + digit + ", and no cell that sees both can hold " + digit + ".";
     }
     case Technique::SimpleColouring: {
         const std::string first = CellsOfPart(step, 0);
         const std::string second = CellsOfPart(step, 1);
         std::string text = "Joined by strong links (units where " + digit +
                            " has only two places), the places of " + digit + " take two colours: " + first +
-                           " one, " + second + " the other.  One colour holds " + digit + " in all its cells.  ";
+                           " one, " + second + " the other.  One colour holds " + digit +
+                           " in all its cells.  ";
         if (IsWrap(step))
-            return text + "Two cells of the first colour see each other, so it is not that one: none of " + first +
-                   " can hold " + digit + ".";
+            return text + "Two cells of the first colour see each other, so it is not that one: none of " +
+                   first + " can hold " + digit + ".";
         return text + "A cell that sees both colours cannot hold " + digit + ": " + StruckText(step) + ".";
     }
     case Technique::XChain:
@@ -469,8 +478,9 @@ std::string AdvancedDeduction(const Step& step, const CandidateBoard& board)
     case Technique::AlternatingChain: {
         const ChainNode& start = step.links[0].from;
         const ChainNode& end = step.links[step.links.count - 1].to;
-        std::string text = ChainText(step) + ".  Of two candidates joined by =, one at least is true; of two joined "
-                                             "by \xE2\x80\x93, one at most.  So ";
+        std::string text = ChainText(step) +
+                           ".  Of two candidates joined by =, one at least is true; of two joined "
+                           "by \xE2\x80\x93, one at most.  So ";
         if (start.digit == end.digit && step.eliminations.count > 0 && step.digits == DigitSetOf(start.digit))
             return text + NodeName(start) + " or " + NodeName(end) + " holds " + Number(start.digit) +
                    ", and no cell that sees both can hold " + Number(start.digit) + ".";
@@ -482,40 +492,45 @@ std::string AdvancedDeduction(const Step& step, const CandidateBoard& board)
         std::vector<std::string> sets;
         for (int part = 0; part < step.parts.count; ++part) {
             const std::vector<int> cells = PartCells(step, part);
-            sets.push_back(CellList(cells) + " can hold only " + DigitList(DigitsOfCells(board, cells), "and"));
+            sets.push_back(CellList(cells) + " can hold only " +
+                           DigitList(DigitsOfCells(board, cells), "and"));
         }
-        std::string text = Capitalized(Joined(sets, "and")) +
-                           ": each set has one digit more than cells, so it holds all its digits but one at most.  ";
+        std::string text =
+            Capitalized(Joined(sets, "and")) +
+            ": each set has one digit more than cells, so it holds all its digits but one at most.  ";
         if (!wing)
             return text + "Every " + DigitList(step.extra, "and") + " of the one sees every " +
                    DigitList(step.extra, "and") +
-                   " of the other, so one set at most holds it, and the other holds all its other digits: one of "
+                   " of the other, so one set at most holds it, and the other holds all its other digits: "
+                   "one of "
                    "them holds " +
                    digit + ", and no cell that sees every " + digit + " of both can hold " + digit + ".";
-        return text + "The first set, the pivot, shares " + DigitList(step.extra, "and") + " with the second and " +
-               DigitList(step.otherExtra, "and") +
-               " with the third, each of which one of the two at most can hold; the pivot lacks one of them at "
+        return text + "The first set, the pivot, shares " + DigitList(step.extra, "and") +
+               " with the second and " + DigitList(step.otherExtra, "and") +
+               " with the third, each of which one of the two at most can hold; the pivot lacks one of them "
+               "at "
                "most, so the second lacks " +
                DigitList(step.extra, "and") + " or the third lacks " + DigitList(step.otherExtra, "and") +
-               ", and holds all its other digits: one of them holds " + digit + ", and no cell that sees every " +
-               digit + " of both can hold " + digit + ".";
+               ", and holds all its other digits: one of them holds " + digit +
+               ", and no cell that sees every " + digit + " of both can hold " + digit + ".";
     }
     case Technique::UnitForcingChain:
     case Technique::CellForcingChain: {
         const std::vector<std::pair<int, int>> branches = Branches(step);
         std::string text;
         if (step.technique == Technique::CellForcingChain)
-            text = Capitalized(CellName(step.cells[0])) + " can hold only " + DigitList(step.extra, "or") + ".  ";
+            text = Capitalized(CellName(step.cells[0])) + " can hold only " + DigitList(step.extra, "or") +
+                   ".  ";
         else
-            text = "In " + UnitName(step.within[0]) + ", " + DigitList(step.extra, "and") + " can go only in " +
-                   CellsAcross(step.within[0], PartCells(step, 0)) + ".  ";
+            text = "In " + UnitName(step.within[0]) + ", " + DigitList(step.extra, "and") +
+                   " can go only in " + CellsAcross(step.within[0], PartCells(step, 0)) + ".  ";
         std::vector<std::string> cases;
         for (std::size_t b = 0; b < branches.size(); ++b) {
             const auto& [cell, assumed] = branches[b];
             std::string branch = "if " + CellName(cell) + " holds " + Number(assumed);
-            const std::string placed = Placements(step, static_cast<int>(b), step.placeCell, LowestDigit(step.digits));
-            if (!placed.empty())
-                branch += ", singles give " + placed;
+            const std::string placed =
+                Placements(step, static_cast<int>(b), step.placeCell, LowestDigit(step.digits));
+            branch += placed.empty() ? ", that alone rules it out" : ", singles give " + placed;
             cases.push_back(branch);
         }
         std::string joined;
@@ -576,7 +591,8 @@ std::string AdvancedWhy(const Step& step, const CandidateBoard& board, int cell)
     case Technique::WWing:
         if (at < 2)
             return "A wing: can hold only " + candidates + ".";
-        return "One of the two places for " + DigitList(step.extra, "and") + " in " + UnitName(step.within[0]) + ".";
+        return "One of the two places for " + DigitList(step.extra, "and") + " in " +
+               UnitName(step.within[0]) + ".";
     case Technique::SimpleColouring:
         return digit + " here takes the " + (at < step.parts[0] ? "first" : "second") + " colour.";
     case Technique::XChain:
@@ -586,7 +602,8 @@ std::string AdvancedWhy(const Step& step, const CandidateBoard& board, int cell)
         for (int i = -1; i < step.links.count; ++i) {
             const ChainNode& node = i < 0 ? step.links[0].from : step.links[i].to;
             for (int k = 0; k < node.size; ++k)
-                if (node.cells[k] == cell && std::find(nodes.begin(), nodes.end(), NodeText(node)) == nodes.end())
+                if (node.cells[k] == cell &&
+                    std::find(nodes.begin(), nodes.end(), NodeText(node)) == nodes.end())
                     nodes.push_back(NodeText(node));
         }
         return "On the chain: " + Joined(nodes, "and") + ".";
@@ -615,13 +632,15 @@ std::string AdvancedWhy(const Step& step, const CandidateBoard& board, int cell)
         }
         std::vector<std::string> would;
         const std::vector<std::pair<int, int>> branches =
-            step.technique == Technique::Contradiction ? std::vector<std::pair<int, int>>{{step.cells[0], LowestDigit(step.extra)}}
-                                                       : Branches(step);
+            step.technique == Technique::Contradiction
+                ? std::vector<std::pair<int, int>>{{step.cells[0], LowestDigit(step.extra)}}
+                : Branches(step);
         for (const ChainLink& link : step.links) {
             if (!link.placed || link.to.cells[0] != cell || link.branch >= branches.size())
                 continue;
             const auto& [from, assumed] = branches[link.branch];
-            would.push_back("would hold " + Number(link.to.digit) + " if " + CellName(from) + " held " + Number(assumed));
+            would.push_back("would hold " + Number(link.to.digit) + " if " + CellName(from) + " held " +
+                            Number(assumed));
         }
         for (const TrialEnd& end : step.ends)
             if (cell == end.cell)
@@ -742,7 +761,7 @@ std::string PatternWhy(const Step& step, const CandidateBoard& board, int cell)
     case Technique::Pointing:
     case Technique::Claiming:
         return digit + " can go here in " + UnitName(step.within[0]) + ".";
- case Technique::NakedPair:
+    case Technique::NakedPair:
     case Technique::NakedTriple:
     case Technique::NakedQuad:
         return "Part of the " + SubsetName(step) + ": can hold only " +

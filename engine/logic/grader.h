@@ -41,3 +41,7 @@ struct GradeResult {
 // were taken; when steps is given, every step.
 GradeResult GradePuzzle(const CellGrid& grid, std::vector<Technique>* path = nullptr,
                         Grade ceiling = Grade::Extreme, std::vector<Step>* steps = nullptr);
+// Solves the givens of grid along the same path with the techniques up to hardest only; true
+// when they finish it. path and steps as above.
+bool SolveWithTechniques(const CellGrid& grid, Technique hardest, std::vector<Technique>* path = nullptr,
+                         std::vector<Step>* steps = nullptr);

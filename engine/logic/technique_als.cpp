@@ -50,7 +50,11 @@ std::vector<Als> AlmostLockedSets(const CandidateBoard& board)
             }
             if (DigitCount(digits) != size + 1)
                 continue;
-            if (std::any_of(sets.begin(), sets.end(), [&cells](const Als& known) { return known.cells == cells; }))
+            // A set in a row and a column, or a line and a box, is kept for the row or line.
+            const int first = cells.First();
+            const bool inRow = MASKS.unit[RowUnit(RowOf(first))].Covers(cells);
+            const bool inColumn = MASKS.unit[ColumnUnit(ColumnOf(first))].Covers(cells);
+            if ((unit >= ColumnUnit(0) && inRow) || (unit >= BoxUnit(0) && inColumn))
                 continue;
             Als set;
             set.cells = cells;
@@ -58,7 +62,8 @@ std::vector<Als> AlmostLockedSets(const CandidateBoard& board)
             set.unit = unit;
             set.size = size;
             ForEachCell(cells, [&](int cell) {
-                for (DigitSet left = board.candidates[cell]; left != 0; left &= static_cast<DigitSet>(left - 1))
+                for (DigitSet left = board.candidates[cell]; left != 0;
+                     left &= static_cast<DigitSet>(left - 1))
                     set.ofDigit[LowestDigit(left) - 1].Add(cell);
             });
             for (int digit = 1; digit <= GRID_SIZE; ++digit)
@@ -69,21 +74,6 @@ std::vector<Als> AlmostLockedSets(const CandidateBoard& board)
     }
     std::stable_sort(sets.begin(), sets.end(), [](const Als& a, const Als& b) { return a.size < b.size; });
     return sets;
-}
-
-// The digits only one of two disjoint sets can hold: each of its cells in one sees each in
-// the other.
-DigitSet RestrictedCommon(const Als& first, const Als& second)
-{
-    if ((first.cells & second.cells).Any())
-        return 0;
-    DigitSet restricted = 0;
-    for (DigitSet left = first.digits & second.digits; left != 0; left &= static_cast<DigitSet>(left - 1)) {
-        const int digit = LowestDigit(left);
-        if (first.seenByAll[digit - 1].Covers(second.ofDigit[digit - 1]))
-            restricted |= DigitSetOf(digit);
-    }
-    return restricted;
 }
 
 // Strikes from the board each digit of digits (but not those excluded) from the cells that see
@@ -130,14 +120,41 @@ const AlsTable& AlsOf(const CandidateBoard& board)
     table.valid = true;
     table.sets = AlmostLockedSets(board);
     table.partners.assign(table.sets.size(), {});
+    // Two sets share a restricted digit x only when every x of one sees every x of the other:
+    // so the partners of a set on x are among the sets whose first x lies in the cells that
+    // see all of its own. The sets by digit and first cell of it:
+    std::vector<std::vector<std::uint16_t>> byFirst(CELL_COUNT * GRID_SIZE);
+    for (std::size_t a = 0; a < table.sets.size(); ++a)
+        for (DigitSet left = table.sets[a].digits; left != 0; left &= static_cast<DigitSet>(left - 1)) {
+            const int digit = LowestDigit(left);
+            byFirst[static_cast<std::size_t>(GRID_SIZE * table.sets[a].ofDigit[digit - 1].First() + digit -
+                                             1)]
+                .push_back(static_cast<std::uint16_t>(a));
+        }
+    std::vector<DigitSet> restricted(table.sets.size(), 0);
+    std::vector<std::size_t> touched;
     for (std::size_t a = 0; a < table.sets.size(); ++a) {
-        for (std::size_t b = a + 1; b < table.sets.size(); ++b) {
-            if (DigitCount(table.sets[a].digits & table.sets[b].digits) < 1)
-                continue;
-            if (const DigitSet restricted = RestrictedCommon(table.sets[a], table.sets[b])) {
-                table.partners[a].emplace_back(b, restricted);
-                table.partners[b].emplace_back(a, restricted);
-            }
+        const Als& first = table.sets[a];
+        touched.clear();
+        for (DigitSet left = first.digits; left != 0; left &= static_cast<DigitSet>(left - 1)) {
+            const int digit = LowestDigit(left);
+            ForEachCell(first.seenByAll[digit - 1], [&](int cell) {
+                for (const std::uint16_t b :
+                     byFirst[static_cast<std::size_t>(GRID_SIZE * cell + digit - 1)]) {
+                    const Als& second = table.sets[b];
+                    if (b <= a || (first.cells & second.cells).Any() ||
+                        !first.seenByAll[digit - 1].Covers(second.ofDigit[digit - 1]))
+                        continue;
+                    if (restricted[b] == 0)
+                        touched.push_back(b);
+                    restricted[b] |= DigitSetOf(digit);
+                }
+            });
+        }
+        for (const std::size_t b : touched) {
+            table.partners[a].emplace_back(b, restricted[b]);
+            table.partners[b].emplace_back(a, restricted[b]);
+            restricted[b] = 0;
         }
     }
     for (auto& list : table.partners)

@@ -29,7 +29,7 @@ struct Graph {
     std::vector<int> strongFrom;
     std::vector<int> weak;
     std::vector<int> weakFrom;
-    int candidateIndex[CELL_COUNT][GRID_SIZE]; // a candidate's node, or -1
+    int candidateIndex[CELL_COUNT][GRID_SIZE];  // a candidate's node, or -1
     int groupIndex[GRID_SIZE][2][GRID_SIZE][3]; // a group's node, or -1
     std::vector<int> ofDigit[GRID_SIZE];        // the nodes of each digit
 };
@@ -87,14 +87,17 @@ void BuildGraph(const CandidateBoard& board, Technique technique, int onlyDigit,
             for (int orientation = 0; orientation < 2; ++orientation) {
                 for (int line = 0; line < GRID_SIZE; ++line) {
                     for (int stack = 0; stack < 3; ++stack) {
-                        const CellBits cells = where.places[digit - 1] & MASKS.segment[orientation][line][stack];
+                        const CellBits cells =
+                            where.places[digit - 1] & MASKS.segment[orientation][line][stack];
                         if (cells.Count() < 2)
                             continue;
                         ChainNode node;
                         node.digit = static_cast<std::uint8_t>(digit);
-                        ForEachCell(cells,
-                                    [&node](int cell) { node.cells[node.size++] = static_cast<std::uint8_t>(cell); });
-                        graph.groupIndex[digit - 1][orientation][line][stack] = static_cast<int>(graph.nodes.size());
+                        ForEachCell(cells, [&node](int cell) {
+                            node.cells[node.size++] = static_cast<std::uint8_t>(cell);
+                        });
+                        graph.groupIndex[digit - 1][orientation][line][stack] =
+                            static_cast<int>(graph.nodes.size());
                         graph.ofDigit[digit - 1].push_back(static_cast<int>(graph.nodes.size()));
                         graph.nodes.push_back(node);
                         graph.nodeCells.push_back(cells);
@@ -115,8 +118,8 @@ void BuildGraph(const CandidateBoard& board, Technique technique, int onlyDigit,
         const CellBits cells = graph.nodeCells[n];
         const int from = static_cast<int>(n);
         const auto addStrong = [&graph, from](int to, int unit) {
-            for (int i = graph.strongFrom[static_cast<std::size_t>(from)]; i < static_cast<int>(graph.strong.size());
-                 ++i)
+            for (int i = graph.strongFrom[static_cast<std::size_t>(from)];
+                 i < static_cast<int>(graph.strong.size()); ++i)
                 if (graph.strong[static_cast<std::size_t>(i)].first == to)
                     return;
             graph.strong.emplace_back(to, unit);
@@ -198,7 +201,8 @@ std::vector<std::pair<int, int>> ChainFrom(const Graph& graph, int start, int en
                 }
             } else {
                 for (int i = graph.weakFrom[node]; i < graph.weakFrom[node + 1]; ++i) {
-                    const std::size_t to = static_cast<std::size_t>(2 * graph.weak[static_cast<std::size_t>(i)]);
+                    const std::size_t to =
+                        static_cast<std::size_t>(2 * graph.weak[static_cast<std::size_t>(i)]);
                     if (parent[to] == -2) {
                         parent[to] = state;
                         next.push_back(static_cast<int>(to));
@@ -229,8 +233,8 @@ struct SearchBuffers {
 
 // The shortest chain of the graph that strikes something, of the first start, to the first
 // end; its length and its start's key (9 * cell + digit) in length and key.
-std::optional<Step> SearchGraph(const CandidateBoard& board, Technique technique, const Graph& graph, int& length,
-                                int& key)
+std::optional<Step> SearchGraph(const CandidateBoard& board, Technique technique, const Graph& graph,
+                                int& length, int& key)
 {
     const std::size_t count = graph.nodes.size();
     if (count == 0)
@@ -294,14 +298,16 @@ std::optional<Step> SearchGraph(const CandidateBoard& board, Technique technique
             if (on) {
                 for (int i = graph.strongFrom[n]; i < graph.strongFrom[n + 1]; ++i) {
                     std::uint64_t* to =
-                        next.data() + static_cast<std::size_t>(graph.strong[static_cast<std::size_t>(i)].first) * words;
+                        next.data() +
+                        static_cast<std::size_t>(graph.strong[static_cast<std::size_t>(i)].first) * words;
                     for (std::size_t w = 0; w < words; ++w)
                         to[w] |= from[w];
                 }
             } else {
                 for (int i = graph.weakFrom[n]; i < graph.weakFrom[n + 1]; ++i) {
                     std::uint64_t* to =
-                        next.data() + static_cast<std::size_t>(graph.weak[static_cast<std::size_t>(i)]) * words;
+                        next.data() +
+                        static_cast<std::size_t>(graph.weak[static_cast<std::size_t>(i)]) * words;
                     for (std::size_t w = 0; w < words; ++w)
                         to[w] |= from[w];
                 }

@@ -90,8 +90,9 @@ std::optional<Step> FindFish(const CandidateBoard& board, int size)
 // box's own.
 std::optional<Step> FindFinnedFish(const CandidateBoard& board, int size, bool sashimi)
 {
-    const Technique technique = size == 2 ? (sashimi ? Technique::SashimiXWing : Technique::FinnedXWing)
-                                          : (sashimi ? Technique::SashimiSwordfish : Technique::FinnedSwordfish);
+    const Technique technique = size == 2
+                                    ? (sashimi ? Technique::SashimiXWing : Technique::FinnedXWing)
+                                    : (sashimi ? Technique::SashimiSwordfish : Technique::FinnedSwordfish);
     for (int orientation = 0; orientation < 2; ++orientation) {
         const auto cellAt = [orientation](int base, int cover) {
             return orientation == 0 ? GRID_SIZE * base + cover : GRID_SIZE * cover + base;
@@ -130,14 +131,16 @@ std::optional<Step> FindFinnedFish(const CandidateBoard& board, int size, bool s
                         DigitSet inside = 0;
                         for (int k = 0; k < size; ++k) {
                             const bool here = lines[picks[k]] / 3 == band;
-                            outside |= places[picks[k]] & static_cast<DigitSet>(here ? ~stackMask : EVERY_DIGIT);
+                            outside |=
+                                places[picks[k]] & static_cast<DigitSet>(here ? ~stackMask : EVERY_DIGIT);
                             inside |= here ? places[picks[k]] & stackMask : 0;
                         }
                         const int must = DigitCount(outside);
                         if (inside == 0 || must > size)
                             continue;
                         const DigitSet choosable = inside & static_cast<DigitSet>(~outside);
-                        for (DigitSet extra = choosable;; extra = static_cast<DigitSet>((extra - 1) & choosable)) {
+                        for (DigitSet extra = choosable;;
+                             extra = static_cast<DigitSet>((extra - 1) & choosable)) {
                             if (DigitCount(extra) == size - must) {
                                 const DigitSet covers = outside | extra;
                                 CellBits fins;
@@ -147,7 +150,8 @@ std::optional<Step> FindFinnedFish(const CandidateBoard& board, int size, bool s
                                     const int bodyCount = DigitCount(places[picks[k]] & covers);
                                     empty |= bodyCount == 0;
                                     thin |= bodyCount == 1;
-                                    const DigitSet finPlaces = places[picks[k]] & static_cast<DigitSet>(~covers);
+                                    const DigitSet finPlaces =
+                                        places[picks[k]] & static_cast<DigitSet>(~covers);
                                     for (int cover = 0; cover < GRID_SIZE; ++cover)
                                         if (finPlaces & (1u << cover))
                                             fins.Add(cellAt(lines[picks[k]], cover));
@@ -161,28 +165,33 @@ std::optional<Step> FindFinnedFish(const CandidateBoard& board, int size, bool s
                                     for (int cover = 0; cover < GRID_SIZE; ++cover)
                                         if (covers & (1u << cover))
                                             coverCells |= MASKS.unit[unitOf(cover, false)];
-                                    const CellBits targets = coverCells & MASKS.unit[BoxUnit(box)] & ~baseCells;
+                                    const CellBits targets =
+                                        coverCells & MASKS.unit[BoxUnit(box)] & ~baseCells;
                                     bool strikes = false;
-                                    ForEachCell(targets,
-                                                [&](int cell) { strikes |= (board.candidates[cell] & bit) != 0; });
+                                    ForEachCell(targets, [&](int cell) {
+                                        strikes |= (board.candidates[cell] & bit) != 0;
+                                    });
                                     if (strikes) {
                                         Step step;
                                         step.technique = technique;
                                         step.digits = bit;
                                         StrikeFrom(step, board, targets, digit);
                                         for (int k = 0; k < size; ++k)
-                                            step.within.Add(static_cast<std::uint8_t>(unitOf(lines[picks[k]], true)));
+                                            step.within.Add(
+                                                static_cast<std::uint8_t>(unitOf(lines[picks[k]], true)));
                                         for (int cover = 0; cover < GRID_SIZE; ++cover)
                                             if (covers & (1u << cover))
-                                                step.across.Add(static_cast<std::uint8_t>(unitOf(cover, false)));
+                                                step.across.Add(
+                                                    static_cast<std::uint8_t>(unitOf(cover, false)));
                                         // The body in reading order, then the fins.
                                         for (int cell = 0; cell < CELL_COUNT; ++cell)
                                             if ((board.candidates[cell] & bit) && baseCells.Has(cell) &&
                                                 coverCells.Has(cell))
                                                 step.cells.Add(static_cast<std::uint8_t>(cell));
                                         step.parts.Add(static_cast<std::uint8_t>(step.cells.count));
-                                        ForEachCell(fins,
-                                                    [&step](int cell) { step.cells.Add(static_cast<std::uint8_t>(cell)); });
+                                        ForEachCell(fins, [&step](int cell) {
+                                            step.cells.Add(static_cast<std::uint8_t>(cell));
+                                        });
                                         step.parts.Add(static_cast<std::uint8_t>(fins.Count()));
                                         found = step;
                                         return true;

@@ -162,13 +162,15 @@ std::optional<Step> FindSimpleColouring(const CandidateBoard& board)
                 continue;
             const int firstSide = falseColour >= 0 ? falseColour : 0;
             for (const int side : {firstSide, 1 - firstSide}) {
-                ForEachCell(colour[side], [&step](int cell) { step.cells.Add(static_cast<std::uint8_t>(cell)); });
+                ForEachCell(colour[side],
+                            [&step](int cell) { step.cells.Add(static_cast<std::uint8_t>(cell)); });
                 step.parts.Add(static_cast<std::uint8_t>(colour[side].Count()));
             }
             for (int l = 0; l < linkCount; ++l) {
                 bool again = false; // the same pair in a line and a box: drawn once
                 for (int k = 0; k < l; ++k)
-                    again |= used[k] && links[k].first == links[l].first && links[k].second == links[l].second;
+                    again |=
+                        used[k] && links[k].first == links[l].first && links[k].second == links[l].second;
                 if (used[l] && !again)
                     step.links.Add({NodeAt(links[l].first, digit), NodeAt(links[l].second, digit),
                                     LinkKind::Strong, static_cast<std::uint8_t>(links[l].unit), 0, false});

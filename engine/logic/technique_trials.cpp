@@ -13,8 +13,6 @@
 // Every trial of a board is made once and kept, since the three techniques are tried on the
 // same board one after the other.
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <tuple>
@@ -38,11 +36,31 @@ struct Outcome {
     std::uint8_t offDepth[CELL_COUNT][GRID_SIZE];
 };
 
-// Every candidate's trial on one board.
+// A set of candidates, bit 9 * cell + digit - 1.
+struct CandidateSet {
+    std::uint64_t words[(CELL_COUNT * GRID_SIZE + 63) / 64] = {};
+
+    void Add(int candidate) { words[candidate / 64] |= std::uint64_t{1} << (candidate % 64); }
+    CandidateSet& operator|=(const CandidateSet& other)
+    {
+        for (std::size_t w = 0; w < std::size(words); ++w)
+            words[w] |= other.words[w];
+        return *this;
+    }
+};
+
+// How soon a trial must show a deduction for a candidate to be refuted in the first round.
+inline constexpr int SOON = 4;
+
+// Every candidate's trial on one board; and, for each deduction, the candidates whose trials
+// make it: all of them, and those that make it within SOON deductions.
 struct TrialTable {
     DigitSet board[CELL_COUNT] = {};
     bool valid = false;
     Outcome outcome[CELL_COUNT][GRID_SIZE];
+    CandidateSet placedBy[2][CELL_COUNT * GRID_SIZE]; // [soon, all]
+    CandidateSet struckBy[2][CELL_COUNT * GRID_SIZE];
+    CandidateSet failing; // the candidates whose trials end in a contradiction
 };
 
 int CountNeeded(const bool needed[MAX_FACTS], int factCount)
@@ -64,6 +82,11 @@ const TrialTable& TrialsOf(const CandidateBoard& board)
     thread_local std::unique_ptr<Trial> started = std::make_unique<Trial>();
     thread_local bool needed[MAX_FACTS];
     StartTrial(*started, board);
+    for (int soon = 0; soon < 2; ++soon) {
+        std::fill(std::begin(table->placedBy[soon]), std::end(table->placedBy[soon]), CandidateSet{});
+        std::fill(std::begin(table->struckBy[soon]), std::end(table->struckBy[soon]), CandidateSet{});
+    }
+    table->failing = CandidateSet{};
     for (int cell = 0; cell < CELL_COUNT; ++cell) {
         for (int digit = 1; digit <= GRID_SIZE; ++digit) {
             Outcome& outcome = table->outcome[cell][digit - 1];
@@ -81,12 +104,18 @@ const TrialTable& TrialsOf(const CandidateBoard& board)
             }
             std::memset(outcome.onDepth, NO_DEPTH, sizeof outcome.onDepth);
             std::memset(outcome.offDepth, NO_DEPTH, sizeof outcome.offDepth);
+            const int candidate = GRID_SIZE * cell + digit - 1;
             for (int i = 0; i < trial->factCount; ++i) {
                 const Fact& fact = trial->facts[i];
                 (fact.on ? outcome.on : outcome.off)[fact.digit - 1].Add(fact.cell);
-                (fact.on ? outcome.onDepth[fact.cell] : outcome.offDepth[fact.cell][fact.digit - 1]) = fact.depth;
+                (fact.on ? outcome.onDepth[fact.cell] : outcome.offDepth[fact.cell][fact.digit - 1]) =
+                    fact.depth;
+                const int made = GRID_SIZE * fact.cell + fact.digit - 1;
+                for (int soon = fact.depth <= SOON ? 0 : 1; soon < 2; ++soon)
+                    (fact.on ? table->placedBy : table->struckBy)[soon][made].Add(candidate);
             }
             if (outcome.contradiction) {
+                table->failing.Add(candidate);
                 std::memset(needed, 0, sizeof(bool) * static_cast<std::size_t>(trial->factCount));
                 MarkContradiction(*trial, needed);
                 outcome.proofLength = CountNeeded(needed, trial->factCount);
@@ -175,8 +204,7 @@ void ShareBranches(const CandidateBoard& board, const TrialTable& table, const s
                 Forcing option;
                 for (const Branch& branch : branches) {
                     const Outcome& outcome = table.outcome[branch.cell][branch.digit - 1];
-                    const int depth =
-                        placed ? outcome.onDepth[cell] : outcome.offDepth[cell][digit - 1];
+                    const int depth = placed ? outcome.onDepth[cell] : outcome.offDepth[cell][digit - 1];
                     option.longest = std::max(option.longest, std::max(1, depth));
                     option.total += std::max(1, depth);
                 }
@@ -203,8 +231,8 @@ std::pair<int, int> Lengths(const CandidateBoard& board, const Forcing& option)
         StartTrial(*trial, board);
         Assume(*trial, branch.cell, branch.digit);
         const Conclusion& conclusion = option.conclusion;
-        const int fact =
-            conclusion.on ? trial->onFact[conclusion.cell] : trial->offFact[conclusion.cell][conclusion.digit - 1];
+        const int fact = conclusion.on ? trial->onFact[conclusion.cell]
+                                       : trial->offFact[conclusion.cell][conclusion.digit - 1];
         std::memset(needed, 0, sizeof(bool) * static_cast<std::size_t>(trial->factCount));
         MarkNeeded(*trial, fact, needed);
         const int length = std::max(1, CountNeeded(needed, trial->factCount));
@@ -232,8 +260,8 @@ std::optional<Step> ForcingStep(const CandidateBoard& board, Technique technique
         StartTrial(trial, board);
         Assume(trial, branch.cell, branch.digit);
         const Conclusion& conclusion = forcing.conclusion;
-        const int fact =
-            conclusion.on ? trial.onFact[conclusion.cell] : trial.offFact[conclusion.cell][conclusion.digit - 1];
+        const int fact = conclusion.on ? trial.onFact[conclusion.cell]
+                                       : trial.offFact[conclusion.cell][conclusion.digit - 1];
         std::memset(needed, 0, sizeof(bool) * static_cast<std::size_t>(trial.factCount));
         MarkNeeded(trial, fact, needed);
         if (!AddBranch(step, trial, needed, index++))
@@ -335,8 +363,8 @@ int Conflicts(const Outcome& y, const CellBits on[GRID_SIZE], const CellBits off
 // trial's state, which is then the one kept; those that show it soonest are refuted first.
 // Without quick, each candidate's trial is made from the outer trial's state. With record,
 // keeps the inner trials; length receives how many deductions the proof needs at least.
-bool Prove(const CandidateBoard& board, int cell, int digit, bool nested, bool record, const TrialTable* quick,
-           Proof& proof, int* length = nullptr)
+bool Prove(const CandidateBoard& board, int cell, int digit, bool nested, bool record,
+           const TrialTable* quick, Proof& proof, int* length = nullptr)
 {
     Trial& outer = *proof.outer;
     StartTrial(outer, board);
@@ -344,15 +372,58 @@ bool Prove(const CandidateBoard& board, int cell, int digit, bool nested, bool r
         return outer.contradiction;
     CellBits on[GRID_SIZE];
     CellBits off[GRID_SIZE];
+    // The candidates whose trials on the board fail given the outer trial's deductions so
+    // far: soon, and at all.
+    CandidateSet failing[2];
+    if (quick != nullptr)
+        failing[0] = failing[1] = quick->failing;
     int seen = 0;
     const auto catchUp = [&]() {
         for (; seen < outer.factCount; ++seen) {
             const Fact& fact = outer.facts[seen];
             (fact.on ? on : off)[fact.digit - 1].Add(fact.cell);
+            if (quick != nullptr)
+                for (int soon = 0; soon < 2; ++soon)
+                    failing[soon] |=
+                        (fact.on ? quick->struckBy
+                                 : quick->placedBy)[soon][GRID_SIZE * fact.cell + fact.digit - 1];
         }
     };
     std::vector<int> shown; // for each refutation, how soon its trial shows it at least
-    for (const int within : {3, 6, 12, MAX_FACTS}) {
+    const auto refute = [&](int at, int candidate, int soon) {
+        if (record) {
+            proof.inner.push_back(std::make_unique<Trial>(outer));
+            proof.innerStart.push_back(outer.factCount);
+            if (!Assume(*proof.inner.back(), at, candidate))
+                return false;
+        }
+        Refute(outer, at, candidate, static_cast<int>(shown.size()));
+        shown.push_back(soon + 1);
+        return true;
+    };
+    if (quick != nullptr) {
+        // The first candidate still open that fails, soon ones first, until none is left.
+        for (int round = 0; round < 2 && !outer.contradiction; ++round) {
+            for (bool progress = true; progress && !outer.contradiction;) {
+                progress = false;
+                catchUp();
+                for (std::size_t w = 0; w < std::size(failing[round].words) && !progress; ++w) {
+                    for (std::uint64_t bits = failing[round].words[w]; bits != 0 && !progress;
+                         bits &= bits - 1) {
+                        const int candidate = static_cast<int>(64 * w) + std::countr_zero(bits);
+                        const int at = candidate / GRID_SIZE;
+                        const int refuted = candidate % GRID_SIZE + 1;
+                        if (outer.placed[at] != 0 || !(outer.candidates[at] & DigitSetOf(refuted)))
+                            continue;
+                        if (!refute(at, refuted,
+                                    std::max(0, Conflicts(quick->outcome[at][refuted - 1], on, off))))
+                            return false;
+                        progress = true;
+                    }
+                }
+            }
+        }
+    } else {
         for (bool progress = true; progress && !outer.contradiction;) {
             progress = false;
             for (int at = 0; at < CELL_COUNT && !outer.contradiction; ++at) {
@@ -361,30 +432,15 @@ bool Prove(const CandidateBoard& board, int cell, int digit, bool nested, bool r
                 for (DigitSet left = outer.candidates[at]; left != 0 && !outer.contradiction;
                      left &= static_cast<DigitSet>(left - 1)) {
                     const int candidate = LowestDigit(left);
-                    if (!(outer.candidates[at] & DigitSetOf(candidate)))
+                    if (!(outer.candidates[at] & DigitSetOf(candidate)) ||
+                        !LeadsToContradiction(outer, at, candidate))
                         continue;
-                    catchUp();
-                    const int soon = quick != nullptr ? Conflicts(quick->outcome[at][candidate - 1], on, off)
-                                     : LeadsToContradiction(outer, at, candidate) ? 0
-                                                                                  : -1;
-                    if (soon < 0 || soon > within)
-                        continue;
-                    if (record) {
-                        proof.inner.push_back(std::make_unique<Trial>(outer));
-                        proof.innerStart.push_back(outer.factCount);
-                        if (!Assume(*proof.inner.back(), at, candidate)) {
-                            if (std::getenv("CW_DEBUG")) std::fprintf(stderr, "inner trial did not fail\n");
-                            return false;
-                        }
-                    }
-                    Refute(outer, at, candidate, static_cast<int>(shown.size()));
-                    shown.push_back(soon + 1);
+                    if (!refute(at, candidate, 0))
+                        return false;
                     progress = true;
                 }
             }
         }
-        if (outer.contradiction)
-            break;
     }
     if (outer.contradiction && length != nullptr) {
         thread_local bool needed[MAX_FACTS];
@@ -393,7 +449,9 @@ bool Prove(const CandidateBoard& board, int cell, int digit, bool nested, bool r
         *length = 0;
         for (int i = 1; i < outer.factCount; ++i)
             if (needed[i])
-                *length += outer.facts[i].reason == Reason::Refuted ? shown[static_cast<std::size_t>(outer.facts[i].inner)] : 1;
+                *length += outer.facts[i].reason == Reason::Refuted
+                               ? shown[static_cast<std::size_t>(outer.facts[i].inner)]
+                               : 1;
     }
     return outer.contradiction;
 }
@@ -415,7 +473,6 @@ std::optional<Step> ContradictionStep(const CandidateBoard& board, int cell, int
     step.parts.Add(1);
     // What the outer contradiction needs, and what each refutation it needs needs in turn: the
     // latest refutation first, since it may need earlier ones.
-    std::vector<bool> neededOuter(MAX_FACTS, false);
     std::unique_ptr<bool[]> marks = std::make_unique<bool[]>(MAX_FACTS);
     std::fill(marks.get(), marks.get() + MAX_FACTS, false);
     MarkContradiction(outer, marks.get());
@@ -440,28 +497,21 @@ std::optional<Step> ContradictionStep(const CandidateBoard& board, int cell, int
         if (!innerNeeded[k])
             continue;
         branchOf[k] = branches++;
-        if (!step.ends.Add(EndOf(*proof.inner[k]))) {
-            if (std::getenv("CW_DEBUG")) std::fprintf(stderr, "too many branches\n");
+        if (!step.ends.Add(EndOf(*proof.inner[k])))
             return std::nullopt;
-        }
     }
-    if (!AddBranch(step, outer, marks.get(), 0, 0, &branchOf)) {
-        if (std::getenv("CW_DEBUG")) std::fprintf(stderr, "outer links overflow\n");
+    if (!AddBranch(step, outer, marks.get(), 0, 0, &branchOf))
         return std::nullopt;
-    }
     for (std::size_t k = 0; k < proof.inner.size(); ++k) {
         if (!innerNeeded[k])
             continue;
         // Only the inner trial's own deductions: those before its assumption are the outer's.
         for (int j = 0; j < proof.innerStart[k]; ++j)
             innerNeeded[k][j] = false;
-        if (!AddBranch(step, *proof.inner[k], innerNeeded[k].get(), branchOf[k], proof.innerStart[k])) {
-            if (std::getenv("CW_DEBUG")) std::fprintf(stderr, "inner links overflow\n");
+        if (!AddBranch(step, *proof.inner[k], innerNeeded[k].get(), branchOf[k], proof.innerStart[k]))
             return std::nullopt;
-        }
     }
     step.nesting = branches > 1 ? 1 : 0;
-    if (std::getenv("CW_DEBUG") && nested) std::fprintf(stderr, "nested proof links %d branches %d\n", step.links.count, branches);
     for (const TrialEnd& end : step.ends)
         if (end.cell >= 0)
             AddCell(step, end.cell);
@@ -496,28 +546,23 @@ std::optional<Step> FindContradiction(const CandidateBoard& board, const PuzzleF
     // Where singles find no contradiction, a trial that refutes candidates by trials of its
     // own: the first that succeeds, asking first only what the trials on the board show, and
     // then, should that fail everywhere, trying each candidate inside.
-    // The candidates whose trials leave the most others failing inside them first.
-    for (auto& [strength, candidate] : others) {
-        const Outcome& x = table.outcome[candidate / GRID_SIZE][candidate % GRID_SIZE];
-        int failing = 0;
-        for (int cell = 0; cell < CELL_COUNT; ++cell)
-            for (DigitSet left = board.candidates[cell]; left != 0; left &= static_cast<DigitSet>(left - 1))
-                if (Conflicts(table.outcome[cell][LowestDigit(left) - 1], x.on, x.off))
-                    ++failing;
-        strength = -failing;
-    }
+    // Candidates in cells with fewest candidates first, since striking one of two places the
+    // other; of those, the ones whose trials go furthest.
+    for (auto& [strength, candidate] : others)
+        strength = 1000 * DigitCount(board.candidates[candidate / GRID_SIZE]) -
+                   table.outcome[candidate / GRID_SIZE][candidate % GRID_SIZE].factCount;
     std::sort(others.begin(), others.end());
     for (const TrialTable* quick : {&table, static_cast<const TrialTable*>(nullptr)}) {
-        if (std::getenv("CW_DEBUG")) std::fprintf(stderr, "nested search quick=%d\n", quick != nullptr);
         // Of the successes, a few at a time, the one whose proof is likely shortest.
         std::vector<std::pair<int, int>> found; // length, candidate
         for (std::size_t i = 0; i < others.size(); ++i) {
             const int candidate = others[i].second;
             Proof search;
             int length = 0;
-            if (Prove(board, candidate / GRID_SIZE, candidate % GRID_SIZE + 1, true, false, quick, search, &length))
+            if (Prove(board, candidate / GRID_SIZE, candidate % GRID_SIZE + 1, true, false, quick, search,
+                      &length))
                 found.emplace_back(length, candidate);
-            if (found.size() < 8 && i + 1 < others.size())
+            if (found.size() < 3 && i + 1 < others.size())
                 continue;
             std::stable_sort(found.begin(), found.end());
             for (const auto& [shortest, proved] : found)

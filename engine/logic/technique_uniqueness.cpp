@@ -18,7 +18,10 @@
 
 namespace {
 
-bool SameLine(int first, int second) { return RowOf(first) == RowOf(second) || ColumnOf(first) == ColumnOf(second); }
+bool SameLine(int first, int second)
+{
+    return RowOf(first) == RowOf(second) || ColumnOf(first) == ColumnOf(second);
+}
 
 // The units both cells are in.
 int SharedUnits(int first, int second, int units[3])
@@ -175,7 +178,8 @@ std::optional<Step> FindUniqueRectangle(const CandidateBoard& board, Technique t
                              b &= static_cast<DigitSet>(b - 1)) {
                             const DigitSet pair = static_cast<DigitSet>(DigitSetOf(LowestDigit(a)) |
                                                                         DigitSetOf(LowestDigit(b)));
-                            if (std::optional<Step> step = RectangleStep(board, technique, where, pair, cells))
+                            if (std::optional<Step> step =
+                                    RectangleStep(board, technique, where, pair, cells))
                                 return step;
                         }
                     }

@@ -92,7 +92,8 @@ std::optional<Step> FindWWing(const CandidateBoard& board)
                 const int x = LowestDigit(left);
                 const int y = LowestDigit(xy & static_cast<DigitSet>(~DigitSetOf(x)));
                 bool strikes = false;
-                ForEachCell(seen, [&](int cell) { strikes |= (board.candidates[cell] & DigitSetOf(y)) != 0; });
+                ForEachCell(seen,
+                            [&](int cell) { strikes |= (board.candidates[cell] & DigitSetOf(y)) != 0; });
                 if (!strikes)
                     continue;
                 for (int unit = 0; unit < UNIT_COUNT; ++unit) {

@@ -2,7 +2,6 @@
 #include "trial.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -88,7 +87,8 @@ bool StrikeLocked(Trial& trial)
             if (here.Count() < 2)
                 continue;
             const int first = here.First();
-            for (const int across : {RowUnit(RowOf(first)), ColumnUnit(ColumnOf(first)), BoxUnit(BoxOf(first))}) {
+            for (const int across :
+                 {RowUnit(RowOf(first)), ColumnUnit(ColumnOf(first)), BoxUnit(BoxOf(first))}) {
                 if (across == unit || !MASKS.unit[across].Covers(here))
                     continue;
                 const CellBits struck = trial.places[digit - 1] & MASKS.unit[across] & ~MASKS.unit[unit];
@@ -186,43 +186,44 @@ bool LeadsToContradiction(const Trial& trial, int cell, int digit)
         lean.places[d] = trial.places[d];
     LeanPlace(lean, cell, digit);
     for (;;) {
-    while (lean.head < lean.tail) {
-        const int entry = lean.queue[lean.head++];
-        const int at = entry / GRID_SIZE;
-        const int struck = entry % GRID_SIZE + 1;
-        if (lean.candidates[at] == 0)
-            return true;
-        if (lean.placed[at] == 0 && DigitCount(lean.candidates[at]) == 1)
-            LeanPlace(lean, at, LowestDigit(lean.candidates[at]));
-        for (const int unit : {RowUnit(RowOf(at)), ColumnUnit(ColumnOf(at)), BoxUnit(BoxOf(at))}) {
-            const CellBits left = lean.places[struck - 1] & MASKS.unit[unit];
-            if (left.Empty())
+        while (lean.head < lean.tail) {
+            const int entry = lean.queue[lean.head++];
+            const int at = entry / GRID_SIZE;
+            const int struck = entry % GRID_SIZE + 1;
+            if (lean.candidates[at] == 0)
                 return true;
-            const int only = left.First();
-            if (left.Count() == 1 && only < CELL_COUNT && lean.placed[only] == 0)
-                LeanPlace(lean, only, struck);
-        }
-    }
-    if (!trial.locked)
-        return false;
-    bool struck = false;
-    for (int unit = 0; unit < UNIT_COUNT && !struck; ++unit) {
-        for (int d = 1; d <= GRID_SIZE && !struck; ++d) {
-            const CellBits here = lean.places[d - 1] & MASKS.unit[unit];
-            if (here.Count() < 2)
-                continue;
-            const int first = here.First();
-            for (const int across : {RowUnit(RowOf(first)), ColumnUnit(ColumnOf(first)), BoxUnit(BoxOf(first))}) {
-                if (across == unit || !MASKS.unit[across].Covers(here))
-                    continue;
-                const CellBits out = lean.places[d - 1] & MASKS.unit[across] & ~MASKS.unit[unit];
-                ForEachCell(out, [&](int c) { LeanStrike(lean, c, d); });
-                struck |= out.Any();
+            if (lean.placed[at] == 0 && DigitCount(lean.candidates[at]) == 1)
+                LeanPlace(lean, at, LowestDigit(lean.candidates[at]));
+            for (const int unit : {RowUnit(RowOf(at)), ColumnUnit(ColumnOf(at)), BoxUnit(BoxOf(at))}) {
+                const CellBits left = lean.places[struck - 1] & MASKS.unit[unit];
+                if (left.Empty())
+                    return true;
+                const int only = left.First();
+                if (left.Count() == 1 && only < CELL_COUNT && lean.placed[only] == 0)
+                    LeanPlace(lean, only, struck);
             }
         }
-    }
-    if (!struck)
-        return false;
+        if (!trial.locked)
+            return false;
+        bool struck = false;
+        for (int unit = 0; unit < UNIT_COUNT && !struck; ++unit) {
+            for (int d = 1; d <= GRID_SIZE && !struck; ++d) {
+                const CellBits here = lean.places[d - 1] & MASKS.unit[unit];
+                if (here.Count() < 2)
+                    continue;
+                const int first = here.First();
+                for (const int across :
+                     {RowUnit(RowOf(first)), ColumnUnit(ColumnOf(first)), BoxUnit(BoxOf(first))}) {
+                    if (across == unit || !MASKS.unit[across].Covers(here))
+                        continue;
+                    const CellBits out = lean.places[d - 1] & MASKS.unit[across] & ~MASKS.unit[unit];
+                    ForEachCell(out, [&](int c) { LeanStrike(lean, c, d); });
+                    struck |= out.Any();
+                }
+            }
+        }
+        if (!struck)
+            return false;
     }
 }
 
@@ -254,8 +255,7 @@ void StartTrial(Trial& trial, const CandidateBoard& board)
         for (DigitSet left = board.candidates[cell]; left != 0; left &= static_cast<DigitSet>(left - 1))
             trial.places[LowestDigit(left) - 1].Add(cell);
     trial.factCount = 0;
-    static const bool lockedFromEnvironment = std::getenv("CW_LOCKED") != nullptr;
-    trial.locked = lockedFromEnvironment;
+    trial.locked = false;
     trial.contradiction = false;
     trial.endCell = -1;
     trial.endUnit = -1;

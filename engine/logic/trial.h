@@ -23,9 +23,9 @@ struct Fact {
     Reason reason = Reason::Assumed;
     std::uint8_t unit = 0xFF;   // a hidden single's unit; the unit locked candidates are confined in
     std::uint8_t across = 0xFF; // locked candidates: the unit they are confined to
-    std::int16_t cause = -1;  // the deduction it follows from: for a single, the last one it needed
-    std::int16_t inner = -1;  // Refuted: the trial, kept in the refutations, that refutes it
-    std::uint8_t depth = 0;   // the longest run of deductions it ends, from the assumption
+    std::int16_t cause = -1;    // the deduction it follows from: for a single, the last one it needed
+    std::int16_t inner = -1;    // Refuted: the trial, kept in the refutations, that refutes it
+    std::uint8_t depth = 0;     // the longest run of deductions it ends, from the assumption
 };
 
 inline constexpr int MAX_FACTS = 2 * CELL_COUNT * GRID_SIZE;

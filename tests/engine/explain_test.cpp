@@ -298,7 +298,8 @@ INSTANTIATE_TEST_SUITE_P(Files, PublicCollections, testing::ValuesIn(families::P
                          [](const auto& test) {
                              std::string name = test.param;
                              name = name.substr(0, name.find('.'));
-                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             std::erase_if(
+                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
                              return name;
                          });
 
@@ -337,7 +338,8 @@ TEST(ExplainNextStep, ExplainsAnExpertPuzzleToItsLastCell)
 {
     GameCells shown = ShownFromText(EXPERT);
     bool beyondHard = false;
-    for (Explanation told = ExplainNextStep(shown); told.finding == Finding::Step; told = ExplainNextStep(shown)) {
+    for (Explanation told = ExplainNextStep(shown); told.finding == Finding::Step;
+         told = ExplainNextStep(shown)) {
         beyondHard |= GradeOfTechnique(told.step->technique) > Grade::Hard;
         ApplyThirdPress(shown, told);
     }

@@ -75,11 +75,12 @@ const GradeCase kGradeCases[] = {
               "487312695593684271126597384735849162914265837268731549851476923379128456642953718",
               Grade::Expert,
               {Technique::WWing}},
-    GradeCase{"Expert4FromTop95",
-              "....14....3....2...7..........9...3.6.1.............8.2.....1.4....5.6.....7.8...",
-              "962314857134587269578296413847962531651873942329145786285639174793451628416728395",
-              Grade::Expert,
-              {Technique::XYZWing, Technique::UniqueRectangle4, Technique::Skyscraper, Technique::TwoStringKite}},
+    GradeCase{
+        "Expert4FromTop95",
+        "....14....3....2...7..........9...3.6.1.............8.2.....1.4....5.6.....7.8...",
+        "962314857134587269578296413847962531651873942329145786285639174793451628416728395",
+        Grade::Expert,
+        {Technique::XYZWing, Technique::UniqueRectangle4, Technique::Skyscraper, Technique::TwoStringKite}},
     GradeCase{"Extreme1FromTop95",
               "6.2.5.........3.4..........43...8....1....2........7..5..27...........81...6.....",
               "682154379951763842374892165437528916816937254295416738568271493729345681143689527",
@@ -199,9 +200,9 @@ TEST(Grader, SeveralSolutionsAreNotFinished)
     const GradeResult result = GradePuzzle(GridFromText(several), nullptr);
     EXPECT_FALSE(result.solved);
     EXPECT_EQ(result.grade, Grade::Extreme);
-    for (const Technique technique : {Technique::UniqueRectangle1, Technique::UniqueRectangle2,
-                                      Technique::UniqueRectangle3, Technique::UniqueRectangle4,
-                                      Technique::BivalueGrave})
+    for (const Technique technique :
+         {Technique::UniqueRectangle1, Technique::UniqueRectangle2, Technique::UniqueRectangle3,
+          Technique::UniqueRectangle4, Technique::BivalueGrave})
         EXPECT_EQ(result.steps[static_cast<std::size_t>(technique)], 0);
 }
 
