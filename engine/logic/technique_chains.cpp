@@ -14,6 +14,7 @@
 // MAX_CHAIN_LINKS.
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "technique_finders.h"
@@ -38,7 +39,7 @@ struct Graph {
 // in a segment of the unit; -1 when there is none.
 int NodeOf(const Graph& graph, int digit, CellBits rest)
 {
-    if (rest.Count() == 1)
+    if (rest.Single())
         return graph.candidateIndex[rest.First()][digit - 1];
     const int first = rest.First();
     const int lines[2] = {RowOf(first), ColumnOf(first)};
@@ -51,23 +52,72 @@ int NodeOf(const Graph& graph, int digit, CellBits rest)
     return -1;
 }
 
+// Takes away the nodes without a strong link: every node of a chain, its ends too, has one, so
+// no chain is lost, and the others keep their order.
+void Prune(Graph& graph)
+{
+    const std::size_t count = graph.nodes.size();
+    std::vector<int> renumbered(count, -1);
+    int kept = 0;
+    for (std::size_t n = 0; n < count; ++n)
+        if (graph.strongFrom[n + 1] > graph.strongFrom[n])
+            renumbered[n] = kept++;
+    if (kept == static_cast<int>(count))
+        return;
+    std::vector<ChainNode> nodes;
+    std::vector<CellBits> nodeCells;
+    std::vector<std::pair<int, int>> strong;
+    std::vector<int> strongFrom;
+    std::vector<int> weak;
+    std::vector<int> weakFrom;
+    for (std::size_t n = 0; n < count; ++n) {
+        if (renumbered[n] < 0)
+            continue;
+        nodes.push_back(graph.nodes[n]);
+        nodeCells.push_back(graph.nodeCells[n]);
+        strongFrom.push_back(static_cast<int>(strong.size()));
+        for (int i = graph.strongFrom[n]; i < graph.strongFrom[n + 1]; ++i) {
+            const auto& [to, unit] = graph.strong[static_cast<std::size_t>(i)];
+            strong.emplace_back(renumbered[static_cast<std::size_t>(to)], unit);
+        }
+        weakFrom.push_back(static_cast<int>(weak.size()));
+        for (int i = graph.weakFrom[n]; i < graph.weakFrom[n + 1]; ++i) {
+            const int to = renumbered[static_cast<std::size_t>(graph.weak[static_cast<std::size_t>(i)])];
+            if (to >= 0)
+                weak.push_back(to);
+        }
+    }
+    strongFrom.push_back(static_cast<int>(strong.size()));
+    weakFrom.push_back(static_cast<int>(weak.size()));
+    for (std::size_t n = 0; n < count; ++n)
+        if (graph.nodes[n].size == 1)
+            graph.candidateIndex[graph.nodes[n].cells[0]][graph.nodes[n].digit - 1] = renumbered[n];
+    graph.nodes = std::move(nodes);
+    graph.nodeCells = std::move(nodeCells);
+    graph.strong = std::move(strong);
+    graph.strongFrom = std::move(strongFrom);
+    graph.weak = std::move(weak);
+    graph.weakFrom = std::move(weakFrom);
+}
+
 // The graph of a technique; for X-Chains, of one digit.
-void BuildGraph(const CandidateBoard& board, Technique technique, int onlyDigit, Graph& graph)
+void BuildGraph(const CandidateBoard& board, const DigitPlaces& where, Technique technique, int onlyDigit,
+                Graph& graph)
 {
     const bool digitLinks = technique != Technique::XYChain;
     const bool cellLinks = technique != Technique::XChain;
     const bool groups = technique == Technique::AlternatingChain;
-    const DigitPlaces where = PlacesOf(board);
-    graph.nodes.clear();
-    graph.nodeCells.clear();
-    for (auto& row : graph.candidateIndex)
-        for (int& index : row)
-            index = -1;
+    // The indexes of the last graph's nodes are taken back; the rest are -1 already.
+    for (const ChainNode& node : graph.nodes)
+        if (node.size == 1)
+            graph.candidateIndex[node.cells[0]][node.digit - 1] = -1;
     for (auto& digit : graph.groupIndex)
         for (auto& orientation : digit)
             for (auto& line : orientation)
                 for (int& index : line)
                     index = -1;
+    graph.nodes.clear();
+    graph.nodeCells.clear();
     for (std::vector<int>& list : graph.ofDigit)
         list.clear();
     for (int cell = 0; cell < CELL_COUNT; ++cell) {
@@ -156,6 +206,7 @@ void BuildGraph(const CandidateBoard& board, Technique technique, int onlyDigit,
     }
     graph.strongFrom[count] = static_cast<int>(graph.strong.size());
     graph.weakFrom[count] = static_cast<int>(graph.weak.size());
+    Prune(graph);
 }
 
 // The candidates (cell, digit) weakly linked to a node: the other digits of its cell, and its
@@ -221,8 +272,10 @@ std::vector<std::pair<int, int>> ChainFrom(const Graph& graph, int start, int en
 
 // The buffers of a search, kept between calls.
 struct SearchBuffers {
+    SearchBuffers() { std::fill(std::begin(slot), std::end(slot), -1); }
     std::vector<std::array<CellBits, GRID_SIZE>> targets;
-    int slot[CELL_COUNT * GRID_SIZE];
+    int slot[CELL_COUNT * GRID_SIZE]; // a candidate's row in linked, or -1
+    std::vector<int> used;            // the candidates given a row
     std::vector<std::uint64_t> linked;
     std::vector<std::uint64_t> endsWith;
     std::vector<std::uint64_t> frontier;
@@ -246,15 +299,20 @@ std::optional<Step> SearchGraph(const CandidateBoard& board, Technique technique
     // ends: the union, over the candidates linked to n, of the nodes linked to each.
     auto& targets = buffers.targets;
     targets.resize(count);
-    std::fill(std::begin(buffers.slot), std::end(buffers.slot), -1);
+    static_assert(sizeof buffers.slot / sizeof buffers.slot[0] == CELL_COUNT * GRID_SIZE);
+    for (const int used : buffers.used)
+        buffers.slot[used] = -1;
+    buffers.used.clear();
     int slots = 0;
     for (std::size_t n = 0; n < count; ++n) {
         WeakTargets(board, graph.nodes[n], graph.nodeCells[n], targets[n]);
         for (int digit = 1; digit <= GRID_SIZE; ++digit)
             ForEachCell(targets[n][static_cast<std::size_t>(digit - 1)], [&](int cell) {
                 int& slot = buffers.slot[cell * GRID_SIZE + digit - 1];
-                if (slot < 0)
+                if (slot < 0) {
                     slot = slots++;
+                    buffers.used.push_back(cell * GRID_SIZE + digit - 1);
+                }
             });
     }
     buffers.linked.assign(static_cast<std::size_t>(slots) * words, 0);
@@ -380,11 +438,18 @@ std::optional<Step> SearchGraph(const CandidateBoard& board, Technique technique
 
 std::optional<Step> FindChain(const CandidateBoard& board, Technique technique)
 {
-    thread_local Graph graph;
+    thread_local Graph graph = [] {
+        Graph fresh;
+        for (auto& row : fresh.candidateIndex)
+            for (int& index : row)
+                index = -1;
+        return fresh;
+    }();
+    const DigitPlaces where = PlacesOf(board);
     if (technique != Technique::XChain) {
         int length = 0;
         int key = 0;
-        BuildGraph(board, technique, 0, graph);
+        BuildGraph(board, where, technique, 0, graph);
         return SearchGraph(board, technique, graph, length, key);
     }
     // X-Chains digit by digit, each a small graph; the shortest, then the first start.
@@ -394,7 +459,7 @@ std::optional<Step> FindChain(const CandidateBoard& board, Technique technique)
     for (int digit = 1; digit <= GRID_SIZE; ++digit) {
         int length = 0;
         int key = 0;
-        BuildGraph(board, technique, digit, graph);
+        BuildGraph(board, where, technique, digit, graph);
         std::optional<Step> step = SearchGraph(board, technique, graph, length, key);
         if (step && (length < bestLength || (length == bestLength && key < bestKey))) {
             best = step;

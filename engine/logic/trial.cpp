@@ -135,7 +135,7 @@ bool Follow(Trial& trial, int from)
                     break;
                 }
                 const int only = left.First();
-                if (left.Count() == 1 && only < CELL_COUNT && trial.placed[only] == 0)
+                if (left.Single() && only < CELL_COUNT && trial.placed[only] == 0)
                     Place(trial, only, fact.digit, Reason::HiddenSingle, unit, i);
             }
         }
@@ -199,7 +199,7 @@ bool LeadsToContradiction(const Trial& trial, int cell, int digit)
                 if (left.Empty())
                     return true;
                 const int only = left.First();
-                if (left.Count() == 1 && only < CELL_COUNT && lean.placed[only] == 0)
+                if (left.Single() && only < CELL_COUNT && lean.placed[only] == 0)
                     LeanPlace(lean, only, struck);
             }
         }
