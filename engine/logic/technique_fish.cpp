@@ -34,7 +34,8 @@ std::optional<Step> FindFish(const CandidateBoard& board, int size)
                     places[count++] = where;
                 }
             }
-            std::optional<Step> found;
+            Step found;
+            bool isFound = false;
             ForEachChoice(count, size, [&](const int* picks) {
                 DigitSet covers = 0;
                 unsigned bases = 0;
@@ -70,9 +71,10 @@ std::optional<Step> FindFish(const CandidateBoard& board, int size)
                         step.cells.Add(static_cast<std::uint8_t>(cell));
                 }
                 found = step;
+                isFound = true;
                 return true;
             });
-            if (found)
+            if (isFound)
                 return found;
         }
     }
@@ -116,7 +118,8 @@ std::optional<Step> FindFinnedFish(const CandidateBoard& board, int size, bool s
                     places[count++] = where;
                 }
             }
-            std::optional<Step> found;
+            Step found;
+            bool isFound = false;
             ForEachChoice(count, size, [&](const int* picks) {
                 // The fins' box: in the band of a base line, and one of its three stacks.
                 for (int band = 0; band < 3; ++band) {
@@ -194,6 +197,7 @@ std::optional<Step> FindFinnedFish(const CandidateBoard& board, int size, bool s
                                         });
                                         step.parts.Add(static_cast<std::uint8_t>(fins.Count()));
                                         found = step;
+                                        isFound = true;
                                         return true;
                                     }
                                 }
@@ -205,7 +209,7 @@ std::optional<Step> FindFinnedFish(const CandidateBoard& board, int size, bool s
                 }
                 return false;
             });
-            if (found)
+            if (isFound)
                 return found;
         }
     }

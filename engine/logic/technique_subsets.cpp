@@ -21,7 +21,8 @@ std::optional<Step> FindNakedSubset(const CandidateBoard& board, int size)
             if (candidates >= 2 && candidates <= size)
                 small[count++] = i;
         }
-        std::optional<Step> found;
+        Step found;
+        bool isFound = false;
         ForEachChoice(count, size, [&](const int* picks) {
             DigitSet together = 0;
             unsigned chosen = 0;
@@ -45,9 +46,10 @@ std::optional<Step> FindNakedSubset(const CandidateBoard& board, int size)
             step.digits = together;
             step.within.Add(static_cast<std::uint8_t>(unit));
             found = step;
+            isFound = true;
             return true;
         });
-        if (found)
+        if (isFound)
             return found;
     }
     return std::nullopt;
@@ -72,7 +74,8 @@ std::optional<Step> FindHiddenSubset(const CandidateBoard& board, int size)
             if (placeCount >= 2 && placeCount <= size)
                 digits[count++] = digit;
         }
-        std::optional<Step> found;
+        Step found;
+        bool isFound = false;
         ForEachChoice(count, size, [&](const int* picks) {
             DigitSet where = 0;
             DigitSet kept = 0;
@@ -97,9 +100,10 @@ std::optional<Step> FindHiddenSubset(const CandidateBoard& board, int size)
             step.digits = kept;
             step.within.Add(static_cast<std::uint8_t>(unit));
             found = step;
+            isFound = true;
             return true;
         });
-        if (found)
+        if (isFound)
             return found;
     }
     return std::nullopt;

@@ -61,7 +61,8 @@ std::optional<Step> SubsetWithRoof(const CandidateBoard& board, DigitSet pair, c
             if (board.candidates[cell] != 0 && cell != corners[2] && cell != corners[3])
                 others[count++] = cell;
         for (int size = 1; size <= 3 && size < count; ++size) {
-            std::optional<Step> found;
+            Step found;
+            bool isFound = false;
             ForEachChoice(count, size, [&](const int* picks) {
                 DigitSet together = extra;
                 for (int k = 0; k < size; ++k)
@@ -85,9 +86,10 @@ std::optional<Step> SubsetWithRoof(const CandidateBoard& board, DigitSet pair, c
                 if (step.eliminations.count == 0)
                     return false;
                 found = step;
+                isFound = true;
                 return true;
             });
-            if (found)
+            if (isFound)
                 return found;
         }
     }

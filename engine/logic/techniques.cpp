@@ -80,6 +80,8 @@ std::optional<Step> FindStep(const CandidateBoard& board, Technique technique, c
 
 std::optional<Step> SimplestStep(const CandidateBoard& board, const PuzzleFacts& facts, Technique hardest)
 {
+    // A default optional would clear all of a step's room first; each found step is returned
+    // as it is found instead.
     for (int technique = 0; technique <= static_cast<int>(hardest); ++technique)
         if (std::optional<Step> step = FindStep(board, static_cast<Technique>(technique), facts))
             return step;

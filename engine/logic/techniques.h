@@ -90,14 +90,13 @@ template <typename T, int N> struct FixedList {
     int count = 0;
 
     FixedList() {}
-    FixedList(const FixedList& other) : count(other.count)
-    {
-        std::memcpy(static_cast<void*>(items), other.items, sizeof(T) * static_cast<std::size_t>(count));
-    }
+    FixedList(const FixedList& other) : count(other.count) { CopyFrom(other); }
     FixedList& operator=(const FixedList& other)
     {
-        count = other.count;
-        std::memmove(static_cast<void*>(items), other.items, sizeof(T) * static_cast<std::size_t>(count));
+        if (this != &other) {
+            count = other.count;
+            CopyFrom(other);
+        }
         return *this;
     }
     ~FixedList() {}
@@ -115,6 +114,14 @@ template <typename T, int N> struct FixedList {
     T& operator[](int index) { return items[index]; }
     const T* begin() const { return items; }
     const T* end() const { return items + count; }
+
+private:
+    // Entry by entry: most lists hold a few, which this copies without a call.
+    void CopyFrom(const FixedList& other)
+    {
+        for (int i = 0; i < count; ++i)
+            std::memcpy(static_cast<void*>(items + i), other.items + i, sizeof(T));
+    }
 };
 
 struct Elimination {
@@ -176,6 +183,10 @@ inline constexpr int MAX_TRIAL_BRANCHES = 96;
 inline constexpr int MAX_CHAIN_LINKS = 12;
 
 struct Step {
+    // Sets only the members' own initial values and the lists' counts: a step is large, and
+    // zeroing all its room would cost more than finding most steps.
+    Step() {}
+
     Technique technique = Technique::HiddenSingleBox;
     // The digit placed, locked or fished; a subset's digits; the digit a wing or chain
     // strikes; a rectangle's two digits; a trial's assumed digit.
