@@ -36,20 +36,29 @@ std::vector<Als> AlmostLockedSets(const CandidateBoard& board)
         for (const std::uint8_t cell : UNITS.units[unit])
             if (board.candidates[cell] != 0)
                 open[count++] = cell;
-        for (unsigned subset = 1; subset < (1u << count); ++subset) {
-            const int size = std::popcount(subset);
-            if (size > MAX_ALS_CELLS || size >= count)
-                continue;
-            DigitSet digits = 0;
-            CellBits cells;
-            for (int i = 0; i < count; ++i) {
-                if (subset & (1u << i)) {
-                    digits |= board.candidates[open[i]];
-                    cells.Add(open[i]);
-                }
+        // The unit's subsets of open cells whose digits could still make a set, in the order of
+        // their bits: a cell only adds digits, so a subset with too many for any set is not
+        // grown further.
+        std::vector<std::pair<unsigned, DigitSet>> subsets;
+        const auto grow = [&](auto& self, int from, unsigned subset, DigitSet digits, int size) -> void {
+            if (size > 0 && size < count && DigitCount(digits) == size + 1)
+                subsets.emplace_back(subset, digits);
+            if (size == MAX_ALS_CELLS)
+                return;
+            for (int i = from; i < count; ++i) {
+                const DigitSet more = digits | board.candidates[open[i]];
+                if (DigitCount(more) <= MAX_ALS_CELLS + 1)
+                    self(self, i + 1, subset | (1u << i), more, size + 1);
             }
-            if (DigitCount(digits) != size + 1)
-                continue;
+        };
+        grow(grow, 0, 0, 0, 0);
+        std::sort(subsets.begin(), subsets.end());
+        for (const auto& [subset, digits] : subsets) {
+            const int size = std::popcount(subset);
+            CellBits cells;
+            for (int i = 0; i < count; ++i)
+                if (subset & (1u << i))
+                    cells.Add(open[i]);
             // A set in a row and a column, or a line and a box, is kept for the row or line.
             const int first = cells.First();
             const bool inRow = MASKS.unit[RowUnit(RowOf(first))].Covers(cells);

@@ -2,6 +2,8 @@
 // same n columns, those rows hold the digit in those columns, so the columns lose it
 // everywhere else; the same with rows and columns swapped. Lines where the digit has one
 // place are left to the hidden singles.
+#include <algorithm>
+
 #include "geometry.h"
 #include "technique_finders.h"
 
@@ -90,19 +92,20 @@ std::optional<Step> FindFish(const CandidateBoard& board, int size)
 // For each choice of base lines and each box that could hold the fins, the places outside
 // that box must all lie in cover lines; the rest of the cover lines are chosen among the
 // box's own.
-std::optional<Step> FindFinnedFish(const CandidateBoard& board, int size, bool sashimi)
+namespace {
+
+// One scan for both: the first finned fish of the size in found[0], the first sashimi one in
+// found[1], each as its own scan would meet it.
+void FindFinnedAndSashimi(const CandidateBoard& board, int size, Step found[2], bool isFound[2])
 {
-    const Technique technique = size == 2
-                                    ? (sashimi ? Technique::SashimiXWing : Technique::FinnedXWing)
-                                    : (sashimi ? Technique::SashimiSwordfish : Technique::FinnedSwordfish);
-    for (int orientation = 0; orientation < 2; ++orientation) {
+    for (int orientation = 0; orientation < 2 && !(isFound[0] && isFound[1]); ++orientation) {
         const auto cellAt = [orientation](int base, int cover) {
             return orientation == 0 ? GRID_SIZE * base + cover : GRID_SIZE * cover + base;
         };
         const auto unitOf = [orientation](int line, bool base) {
             return (orientation == 0) == base ? RowUnit(line) : ColumnUnit(line);
         };
-        for (int digit = 1; digit <= GRID_SIZE; ++digit) {
+        for (int digit = 1; digit <= GRID_SIZE && !(isFound[0] && isFound[1]); ++digit) {
             const DigitSet bit = DigitSetOf(digit);
             int lines[GRID_SIZE];
             DigitSet places[GRID_SIZE];
@@ -118,8 +121,6 @@ std::optional<Step> FindFinnedFish(const CandidateBoard& board, int size, bool s
                     places[count++] = where;
                 }
             }
-            Step found;
-            bool isFound = false;
             ForEachChoice(count, size, [&](const int* picks) {
                 // The fins' box: in the band of a base line, and one of its three stacks.
                 for (int band = 0; band < 3; ++band) {
@@ -159,7 +160,8 @@ std::optional<Step> FindFinnedFish(const CandidateBoard& board, int size, bool s
                                         if (finPlaces & (1u << cover))
                                             fins.Add(cellAt(lines[picks[k]], cover));
                                 }
-                                if (!fins.Empty() && !empty && thin == sashimi) {
+                                const int kind = thin ? 1 : 0;
+                                if (!fins.Empty() && !empty && !isFound[kind]) {
                                     const int box = BoxOf(fins.First());
                                     CellBits baseCells;
                                     for (int k = 0; k < size; ++k)
@@ -176,7 +178,10 @@ std::optional<Step> FindFinnedFish(const CandidateBoard& board, int size, bool s
                                     });
                                     if (strikes) {
                                         Step step;
-                                        step.technique = technique;
+                                        step.technique = size == 2 ? (thin ? Technique::SashimiXWing
+                                                                           : Technique::FinnedXWing)
+                                                                   : (thin ? Technique::SashimiSwordfish
+                                                                           : Technique::FinnedSwordfish);
                                         step.digits = bit;
                                         StrikeFrom(step, board, targets, digit);
                                         for (int k = 0; k < size; ++k)
@@ -196,9 +201,10 @@ std::optional<Step> FindFinnedFish(const CandidateBoard& board, int size, bool s
                                             step.cells.Add(static_cast<std::uint8_t>(cell));
                                         });
                                         step.parts.Add(static_cast<std::uint8_t>(fins.Count()));
-                                        found = step;
-                                        isFound = true;
-                                        return true;
+                                        found[kind] = step;
+                                        isFound[kind] = true;
+                                        if (isFound[0] && isFound[1])
+                                            return true;
                                     }
                                 }
                             }
@@ -209,9 +215,31 @@ std::optional<Step> FindFinnedFish(const CandidateBoard& board, int size, bool s
                 }
                 return false;
             });
-            if (isFound)
-                return found;
         }
     }
-    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Step> FindFinnedFish(const CandidateBoard& board, int size, bool sashimi)
+{
+    // The sashimi fish are asked for just after the finned ones of the same size, on the same
+    // board: one scan answers both.
+    struct Scanned {
+        DigitSet board[CELL_COUNT] = {};
+        int size = 0;
+        Step found[2];
+        bool isFound[2] = {};
+    };
+    thread_local Scanned scanned;
+    if (scanned.size != size || !std::equal(board.candidates, board.candidates + CELL_COUNT, scanned.board)) {
+        std::copy(board.candidates, board.candidates + CELL_COUNT, scanned.board);
+        scanned.size = size;
+        scanned.isFound[0] = scanned.isFound[1] = false;
+        FindFinnedAndSashimi(board, size, scanned.found, scanned.isFound);
+    }
+    const int kind = sashimi ? 1 : 0;
+    if (!scanned.isFound[kind])
+        return std::nullopt;
+    return scanned.found[kind];
 }

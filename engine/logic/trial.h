@@ -30,13 +30,19 @@ struct Fact {
 
 inline constexpr int MAX_FACTS = 2 * CELL_COUNT * GRID_SIZE;
 
+// StartTrial sets a trial up; until then it holds nothing to read. It is large, so it is not
+// cleared on construction.
 struct Trial {
-    DigitSet candidates[CELL_COUNT] = {};
-    std::uint8_t placed[CELL_COUNT] = {};
+    Trial() {}
+
+    DigitSet candidates[CELL_COUNT];
+    std::uint8_t placed[CELL_COUNT];
     CellBits places[GRID_SIZE];
-    std::int16_t onFact[CELL_COUNT] = {};
-    std::int16_t offFact[CELL_COUNT][GRID_SIZE] = {};
-    Fact facts[MAX_FACTS];
+    std::int16_t onFact[CELL_COUNT];
+    std::int16_t offFact[CELL_COUNT][GRID_SIZE];
+    union {
+        Fact facts[MAX_FACTS];
+    };
     int factCount = 0;
     // The contradiction, when one was met: a cell with no candidate (endUnit -1) or a unit
     // with no place for endDigit.
