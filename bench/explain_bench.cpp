@@ -79,7 +79,9 @@ void BM_ExplainPresses(benchmark::State& state, const char* set, bool firstOnly)
 BENCHMARK_CAPTURE(BM_ExplainPresses, stored_every_press, "stored", false)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK_CAPTURE(BM_ExplainPresses, stored_first_press, "stored", true)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_ExplainPresses, stored_first_press, "stored", true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 BENCHMARK_CAPTURE(BM_ExplainPresses, top95_every_press, "top95.txt", false)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
@@ -115,8 +117,12 @@ void BM_RatePuzzle(benchmark::State& state, const char* set)
 }
 BENCHMARK_CAPTURE(BM_RatePuzzle, stored, "stored")->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(BM_RatePuzzle, top95, "top95.txt")->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(BM_RatePuzzle, top1465, "top1465_first192.txt")->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK_CAPTURE(BM_RatePuzzle, hardest, "hardest_first100.txt")->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_RatePuzzle, top1465, "top1465_first192.txt")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK_CAPTURE(BM_RatePuzzle, hardest, "hardest_first100.txt")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 BENCHMARK_CAPTURE(BM_RatePuzzle, seventeen_clue, "seventeen_clue_first100.txt")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
