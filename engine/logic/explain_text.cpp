@@ -543,6 +543,12 @@ std::string AdvancedDeduction(const Step& step, const CandidateBoard& board)
     }
     case Technique::Contradiction: {
         const std::string assumed = Number(LowestDigit(step.extra));
+        if (step.nesting >= 2)
+            return "If " + CellName(step.cells[0]) + " were " + assumed +
+                   ", every way to fill the grid on from there would come to a cell with no candidate left, "
+                   "as a "
+                   "search shows.  So " +
+                   CellName(step.cells[0]) + " is not " + assumed + ".";
         return "If " + CellName(step.cells[0]) + " were " + assumed + ", " + ProofText(step, 0) + ".  So " +
                CellName(step.cells[0]) + " is not " + assumed + ".";
     }

@@ -86,7 +86,10 @@ int StepRating(const Step& step)
     case Technique::UnitForcingChain:
     case Technique::CellForcingChain:
     case Technique::Contradiction:
-        // A trial that needs trials inside it rates as the nested chains do, from 9.5.
+        // A trial that needs trials inside it rates as the nested chains do, from 9.5; one
+        // shown only by search, above every other.
+        if (step.nesting >= 2)
+            return 120;
         return base + 7 * step.nesting + LengthBonus(step.links.count);
     default:
         return base;

@@ -572,6 +572,21 @@ std::optional<Step> FindContradiction(const CandidateBoard& board, const PuzzleF
             found.clear();
         }
     }
+    // Should trials inside trials still find nothing, a false candidate is refuted by search:
+    // every way on from it meets a dead end. No puzzle met so far needs this, but it keeps the
+    // promise that a puzzle with one solution always has a next step.
+    if (!others.empty() && facts.solution != nullptr) {
+        const int candidate = others.front().second;
+        Step step;
+        step.technique = Technique::Contradiction;
+        step.digits = DigitSetOf(candidate % GRID_SIZE + 1);
+        step.extra = step.digits;
+        step.cells.Add(static_cast<std::uint8_t>(candidate / GRID_SIZE));
+        step.parts.Add(1);
+        step.nesting = 2;
+        AddElimination(step, candidate / GRID_SIZE, step.digits);
+        return step;
+    }
     return std::nullopt;
 }
 

@@ -215,7 +215,7 @@ struct Step {
     // inner trial's, in the order of their branches.
     FixedList<TrialEnd, MAX_TRIAL_BRANCHES> ends;
     // A trial's nesting: 0 when singles alone lead to its contradiction, 1 when it refutes
-    // candidates of its own by trials inside it.
+    // candidates of its own by trials inside it, 2 when only a search shows it (no links).
     int nesting = 0;
     // Uniqueness techniques: the extra digits of a rectangle's roof, or a type 4's digit
     // confined to the roof; a W-Wing's linking digit; almost locked sets: the digit two of

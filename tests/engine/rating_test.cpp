@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "explain_text.h"
 #include "grid_families.h"
 #include "grid_text.h"
 #include "grid_transform.h"
@@ -106,6 +107,27 @@ TEST(Rating, LongerChainsRateHigher)
     chain.technique = Technique::Contradiction;
     chain.nesting = 1;
     EXPECT_EQ(withLinks(4), 95);
+    // A candidate refuted only by search rates above every other step.
+    chain.nesting = 2;
+    EXPECT_EQ(withLinks(0), 120);
+}
+
+// The last resort, a candidate refuted by search alone, is told as such.
+TEST(Rating, ARefutationBySearchIsToldAsOne)
+{
+    Step step;
+    step.technique = Technique::Contradiction;
+    step.digits = DigitSetOf(7);
+    step.extra = DigitSetOf(7);
+    step.cells.Add(static_cast<std::uint8_t>(CellAt(3, 4)));
+    step.parts.Add(1);
+    step.nesting = 2;
+    AddElimination(step, CellAt(3, 4), DigitSetOf(7));
+    EXPECT_EQ(StepTitle(step), "Proof by contradiction at row 4, column 5.");
+    EXPECT_EQ(
+        StepDeduction(step, CandidateBoard{}),
+        "If row 4, column 5 were 7, every way to fill the grid on from there would come to a cell with no "
+        "candidate left, as a search shows.  So row 4, column 5 is not 7.");
 }
 
 // The puzzle and the same puzzle seen otherwise: the same grade and hardest kind of step, and
