@@ -127,8 +127,9 @@ BENCHMARK_CAPTURE(BM_RatePuzzle, seventeen_clue, "seventeen_clue_first100.txt")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 
-// A practice puzzle of the technique: by the search (from 8 seeds, up to 30 s each), or drawn
-// from the pool (from 60 seeds); median and slowest in milliseconds.
+// A practice puzzle of the technique: by the search (from 4 seeds, up to 20 s each), or drawn
+// from the pool (from 60 seeds); median and slowest in milliseconds, and how many searches
+// gave up.
 void BM_PracticePuzzle(benchmark::State& state, bool search)
 {
     const auto technique = static_cast<Technique>(state.range(0));
@@ -136,7 +137,7 @@ void BM_PracticePuzzle(benchmark::State& state, bool search)
     int missed = 0;
     for (auto _ : state) {
         times.clear();
-        const int seeds = search ? 8 : 60;
+        const int seeds = search ? 4 : 60;
         for (int seed = 0; seed < seeds; ++seed) {
             RandomSource random;
             SeedRandom(random, 1767225600u + static_cast<std::uint32_t>(seed));
@@ -145,7 +146,7 @@ void BM_PracticePuzzle(benchmark::State& state, bool search)
                 search ? SearchPracticePuzzle(random, technique,
                                               [begin](int) {
                                                   return std::chrono::steady_clock::now() - begin <
-                                                         std::chrono::seconds(30);
+                                                         std::chrono::seconds(20);
                                               })
                        : MakePracticePuzzle(random, technique);
             const auto end = std::chrono::steady_clock::now();

@@ -276,31 +276,54 @@ TEST(ExplainNextStep, PlaysEveryStoredPuzzleSoundly)
     }
 }
 
-class PublicCollections : public testing::TestWithParam<const char*> {};
+// A slice of a public collection: its file, and the puzzles from first to before last.
+struct CollectionSlice {
+    const char* file;
+    std::size_t first;
+    std::size_t last;
+};
+
+void PrintTo(const CollectionSlice& slice, std::ostream* out) { *out << slice.file << " " << slice.first; }
+
+// The collections in slices of at most 25 puzzles, so that they are played side by side.
+std::vector<CollectionSlice> CollectionSlices()
+{
+    std::vector<CollectionSlice> slices;
+    for (const char* file : families::PUBLIC_COLLECTIONS) {
+        const std::size_t count = families::StoredGrids(file).size();
+        for (std::size_t first = 0; first < count; first += 25)
+            slices.push_back({file, first, std::min(count, first + 25)});
+    }
+    return slices;
+}
+
+class PublicCollections : public testing::TestWithParam<CollectionSlice> {};
 
 // Every puzzle of each public collection, by presses alone, every other one with all pencil
 // marks filled in first: no wrong digit placed, no true candidate struck, and every one
 // solved to the end, the hardest known ones too; and never a step without an effect.
 TEST_P(PublicCollections, ExplainPlaysEveryPuzzleSoundlyToTheEnd)
 {
-    int index = 0;
-    for (const std::string& puzzle : families::StoredGrids(GetParam())) {
+    const std::vector<std::string> puzzles = families::StoredGrids(GetParam().file);
+    ASSERT_LE(GetParam().last, puzzles.size());
+    for (std::size_t index = GetParam().first; index < GetParam().last; ++index) {
+        const std::string& puzzle = puzzles[index];
         CellGrid solved = GridFromText(puzzle);
         ASSERT_TRUE(SolveGrid(solved));
-        GameCells shown = index++ % 2 == 1 ? ShownWithAllMarks(puzzle) : ShownFromText(puzzle);
+        GameCells shown = index % 2 == 1 ? ShownWithAllMarks(puzzle) : ShownFromText(puzzle);
         const Explanation last = PlayThrough(shown, GridText(solved), puzzle);
         ASSERT_FALSE(testing::Test::HasFailure());
         EXPECT_EQ(last.finding, Finding::Solved) << puzzle;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, PublicCollections, testing::ValuesIn(families::PUBLIC_COLLECTIONS),
+INSTANTIATE_TEST_SUITE_P(Files, PublicCollections, testing::ValuesIn(CollectionSlices()),
                          [](const auto& test) {
-                             std::string name = test.param;
+                             std::string name = test.param.file;
                              name = name.substr(0, name.find('.'));
                              std::erase_if(
                                  name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
-                             return name;
+                             return name + "_from_" + std::to_string(test.param.first);
                          });
 
 // Explain teaches the path the grader takes: the same techniques in the same order, on
