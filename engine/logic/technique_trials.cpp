@@ -7,8 +7,10 @@
 // branch is shortest is taken. Proof by contradiction: a candidate that, assumed true, leaves
 // a cell with no candidate or a unit with no place for a digit is false; the shortest proof is
 // taken. Where no candidate leads to a contradiction by singles alone, a trial may refute
-// candidates of its own by trials inside it, and so on, so that a puzzle with one solution
-// always has a next step.
+// candidates of its own by trials inside it (one level deep); and should that find nothing,
+// a false candidate is refuted by search, so that a puzzle with one solution always has a
+// next step. Where the solution is known, only the candidates it rules out are tried for a
+// contradiction: no other can have one, so the step found is the same.
 //
 // Every trial of a board is made once and kept, since the three techniques are tried on the
 // same board one after the other.
