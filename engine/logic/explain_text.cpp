@@ -495,23 +495,21 @@ std::string AdvancedDeduction(const Step& step, const CandidateBoard& board)
             sets.push_back(CellList(cells) + " can hold only " +
                            DigitList(DigitsOfCells(board, cells), "and"));
         }
-        std::string text =
-            Capitalized(Joined(sets, "and")) +
-            ": each set has one digit more than cells, so it holds all its digits but one at most.  ";
+        std::string text = Capitalized(Joined(sets, "and")) +
+                           ": each set has one digit more than cells, so it holds all its digits but one.  ";
+        const std::string x = DigitList(step.extra, "and");
         if (!wing)
-            return text + "Every " + DigitList(step.extra, "and") + " of the one sees every " +
-                   DigitList(step.extra, "and") +
-                   " of the other, so one set at most holds it, and the other holds all its other digits: "
-                   "one of "
-                   "them holds " +
-                   digit + ", and no cell that sees every " + digit + " of both can hold " + digit + ".";
-        return text + "The first set, the pivot, shares " + DigitList(step.extra, "and") +
-               " with the second and " + DigitList(step.otherExtra, "and") +
-               " with the third, each of which one of the two at most can hold; the pivot lacks one of them "
-               "at "
-               "most, so the second lacks " +
-               DigitList(step.extra, "and") + " or the third lacks " + DigitList(step.otherExtra, "and") +
-               ", and holds all its other digits: one of them holds " + digit +
+            return text + "Every " + x + " of the one sees every " + x +
+                   " of the other, so at most one of them holds " + x +
+                   ", and the other holds all its other digits: one of them holds " + digit +
+                   ", and no cell that sees every " + digit + " of both can hold " + digit + ".";
+        const std::string y = DigitList(step.otherExtra, "and");
+        return text + "The first set, the pivot, shares " + x + " with the second and " + y +
+               " with the third, and of two sets that share one of those, at most one holds it.  The pivot "
+               "lacks "
+               "only one of its digits, so it holds " +
+               x + " or " + y + "; so the second lacks " + x + " or the third lacks " + y +
+               ", and that one holds all its other digits: one of them holds " + digit +
                ", and no cell that sees every " + digit + " of both can hold " + digit + ".";
     }
     case Technique::UnitForcingChain:

@@ -278,8 +278,8 @@ const TechniqueCase kTechniqueCases[] = {
     {"AlsXz", ".4.....7..3.7...9.827.94..3..........8..197.2...64....21..3.......9..3213...218..",
      Technique::AlsXz, "Almost locked sets in column 4 and column 8.",
      "Column 4, rows 3 and 5 can hold only 1, 3 and 5 and column 8, rows 3, 5, 7 and 9 can hold only 1, 3, "
-     "4, 5 and 6: each set has one digit more than cells, so it holds all its digits but one at most.  Every "
-     "1 of the one sees every 1 of the other, so one set at most holds it, and the other holds all its other "
+     "4, 5 and 6: each set has one digit more than cells, so it holds all its digits but one.  Every 1 of "
+     "the one sees every 1 of the other, so at most one of them holds 1, and the other holds all its other "
      "digits: one of them holds 3, and no cell that sees every 3 of both can hold 3.",
      "r3c4 r5c4 r3c8 r5c8 r7c8 r9c8 r5c3", "strike r5c3 3",
      "569 - 1569 1235 568 2356 125 - 58 156 - 156 - 568 2568 1245 - 458 - - - 15 - - 156 156 - 14569 569 "
@@ -289,10 +289,11 @@ const TechniqueCase kTechniqueCases[] = {
      Technique::AlsXyWing, "ALS-XY-Wing with its pivot set in row 2.",
      "Row 2, columns 1, 4, 5, 6 and 7 can hold only 3, 4, 6, 7, 8 and 9, column 5, rows 1, 3 and 6 can hold "
      "only 1, 7, 8 and 9 and row 5, columns 1, 2, 3 and 7 can hold only 1, 3, 6, 8 and 9: each set has one "
-     "digit more than cells, so it holds all its digits but one at most.  The first set, the pivot, shares 7 "
-     "with the second and 3 with the third, each of which one of the two at most can hold; the pivot lacks "
-     "one of them at most, so the second lacks 7 or the third lacks 3, and holds all its other digits: one "
-     "of them holds 9, and no cell that sees every 9 of both can hold 9.",
+     "digit more than cells, so it holds all its digits but one.  The first set, the pivot, shares 7 with "
+     "the second and 3 with the third, and of two sets that share one of those, at most one holds it.  The "
+     "pivot lacks only one of its digits, so it holds 7 or 3; so the second lacks 7 or the third lacks 3, "
+     "and that one holds all its other digits: one of them holds 9, and no cell that sees every 9 of both "
+     "can hold 9.",
      "r2c1 r2c4 r2c5 r2c6 r2c7 r1c5 r3c5 r6c5 r5c1 r5c2 r5c3 r5c7 r5c5", "strike r5c5 9",
      "- 179 14789 - 1789 - - 479 89 489 - 34789 4789 6789 46789 3489 - - 1489 - 134789 - 1789 1489 3489 "
      "34679 3689 - - - - 1389 - 189 39 389 189 169 1689 279 2379 1379 369 - - - 169 - 489 189 1489 1689 - - "
