@@ -99,9 +99,9 @@ TEST_F(ExplainTest, AMarkTakesTheWordsAway)
     EXPECT_EQ(Status().toStdString(), ExplainNextStep(game.Cells()).first);
 }
 
-TEST_F(ExplainTest, StuckPuzzlesPointToHint)
+TEST_F(ExplainTest, ExpertPuzzlesAreExplainedToTheirLastCell)
 {
-    // An Expert puzzle the techniques cannot finish: pressed through to where they stop.
+    // An Expert puzzle, beyond the techniques up to Hard: pressed through to its end.
     std::string expert;
     for (const StoredPuzzle& stored : GradedPuzzles())
         if (stored.grade == "expert")
@@ -109,9 +109,9 @@ TEST_F(ExplainTest, StuckPuzzlesPointToHint)
     ASSERT_FALSE(expert.empty());
     Change([&](Game& g) { g.StartPuzzle(CluesFromText(expert)); });
     Cell(0, 0)->setFocus();
-    for (int press = 0; press < 600 && Status().toStdString() != STUCK_TEXT; ++press)
+    for (int press = 0; press < 600 && Status().toStdString() != SOLVED_TEXT; ++press)
         Press();
-    EXPECT_EQ(Status().toStdString(), STUCK_TEXT);
+    EXPECT_EQ(Status().toStdString(), SOLVED_TEXT);
 }
 
 } // namespace

@@ -63,16 +63,18 @@ TEST_P(GradedPuzzles, UniqueSymmetricGradedAndVaried)
 
 std::string GradeName(const testing::TestParamInfo<Grade>& info)
 {
-    static const char* const names[] = {"", "Easy", "Medium", "Hard", "Expert"};
+    static const char* const names[] = {"", "Easy", "Medium", "Hard", "Expert", "Extreme"};
     return names[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Grades, GradedPuzzles,
-                         testing::Values(Grade::Easy, Grade::Medium, Grade::Hard, Grade::Expert), GradeName);
+                         testing::Values(Grade::Easy, Grade::Medium, Grade::Hard, Grade::Expert,
+                                         Grade::Extreme),
+                         GradeName);
 
 TEST(GenerateGradedPuzzle, SameSecondSamePuzzleShownAsClues)
 {
-    for (const Grade grade : {Grade::Easy, Grade::Expert}) {
+    for (const Grade grade : {Grade::Easy, Grade::Expert, Grade::Extreme}) {
         const FixedClock clock(1766052000);
         Game first(clock);
         Game again(clock);
