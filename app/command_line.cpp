@@ -9,12 +9,14 @@
 CommandLine ReadCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Play, solve and make Sudoku puzzles."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("Command line", "Play, solve and make Sudoku puzzles."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(
         QStringLiteral("file"),
-        QStringLiteral("A saved game or a puzzle in any of the formats Load Game reads."),
+        QCoreApplication::translate("Command line",
+                                    "A saved game or a puzzle in any of the formats Load Game reads."),
         QStringLiteral("[file]"));
     CommandLine command;
     if (!parser.parse(arguments)) {
@@ -33,9 +35,11 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         return command;
     }
     const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        command.output =
-            QStringLiteral("cellwright: one file at a time, please; %1 were given.\n").arg(files.size());
+    if (const int given = static_cast<int>(files.size()); given > 1) {
+        command.output = QCoreApplication::translate("Command line",
+                                                     "cellwright: one file at a time, please; %n were given.",
+                                                     nullptr, given) +
+                         QLatin1Char('\n');
         command.exitCode = 2;
         return command;
     }

@@ -132,19 +132,29 @@ int MulDiv(int value, int numerator, int denominator)
     return static_cast<int>((product + denominator / 2) / denominator);
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* text, Qt::Alignment alignment, bool wrap)
+QLabel* MakeLabel(QWidget* parent, const QString& text, Qt::Alignment alignment, bool wrap)
 {
-    auto* label = wrap ? new WrappedLabel(QString::fromLatin1(text), parent)
-                       : new QLabel(QString::fromLatin1(text), parent);
+    auto* label = wrap ? new WrappedLabel(text, parent) : new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment);
     label->setWordWrap(wrap);
     return label;
 }
 
-QWidget* CreateControl(QWidget* parent, const ControlTemplate& control)
+// A control's text or name in the player's language: the status line and the cover say what
+// the status line says, every other control is the template's own.
+QString Translated(const char* context, const ControlTemplate& control, const char* text)
 {
-    const QString text = QString::fromLatin1(control.text);
+    if (text == nullptr || *text == '\0')
+        return {};
+    const bool status = control.kind == ControlKind::StatusText || control.kind == ControlKind::Cover;
+    return QCoreApplication::translate(status ? "Status" : context, text);
+}
+
+QWidget* CreateControl(QWidget* parent, const char* context, const ControlTemplate& control)
+{
+    const QString text = Translated(context, control, control.text);
+    const QString name = Translated(context, control, control.name);
     switch (control.kind) {
     case ControlKind::Cell:
         return new CellEdit(control.id - CTL_CELL_BASE, parent);
@@ -155,7 +165,7 @@ QWidget* CreateControl(QWidget* parent, const ControlTemplate& control)
                                                            : new QPushButton(text, parent);
         button->setAutoDefault(false);
         button->setDefault(control.kind == ControlKind::DefaultButton);
-        button->setAccessibleName(control.name != nullptr ? QString::fromLatin1(control.name) : text);
+        button->setAccessibleName(control.name != nullptr ? name : text);
         // A click leaves the keyboard where it was, in the grid; Tab still reaches the
         // window's buttons. A dialog's default button takes it, as dialogs do.
         if (control.kind != ControlKind::DefaultButton)
@@ -163,18 +173,18 @@ QWidget* CreateControl(QWidget* parent, const ControlTemplate& control)
         return button;
     }
     case ControlKind::StatusText: {
-        auto* status = new StatusLine(QString::fromLatin1(control.text), parent);
+        auto* status = new StatusLine(text, parent);
         status->setTextFormat(Qt::PlainText);
         status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         status->setWordWrap(true);
         return status;
     }
     case ControlKind::AboutText:
-        return MakeLabel(parent, control.text, Qt::AlignLeft | Qt::AlignTop, true);
+        return MakeLabel(parent, text, Qt::AlignLeft | Qt::AlignTop, true);
     case ControlKind::Label: {
-        QLabel* label = MakeLabel(parent, control.text, Qt::AlignCenter, false);
+        QLabel* label = MakeLabel(parent, text, Qt::AlignCenter, false);
         if (control.name != nullptr)
-            label->setAccessibleName(QString::fromLatin1(control.name));
+            label->setAccessibleName(name);
         return label;
     }
     case ControlKind::Frame:
@@ -186,12 +196,12 @@ QWidget* CreateControl(QWidget* parent, const ControlTemplate& control)
     }
     case ControlKind::Clock: {
         auto* clock = new ClockView(parent);
-        clock->SetTime(text, QString::fromLatin1(control.name));
+        clock->SetTime(text, name);
         return clock;
     }
     case ControlKind::Cover: {
         // It takes the keyboard while it shows, so that any key can end what it covers.
-        auto* cover = new CoverView(QString::fromLatin1(control.text), parent);
+        auto* cover = new CoverView(text, parent);
         cover->setTextFormat(Qt::PlainText);
         cover->setFocusPolicy(Qt::StrongFocus);
         cover->hide();
@@ -237,7 +247,7 @@ std::vector<QWidget*> BuildControls(QWidget* parent, const DialogTemplate& dialo
     std::vector<QWidget*> widgets;
     widgets.reserve(dialog.controls.size());
     for (const ControlTemplate& control : dialog.controls) {
-        QWidget* widget = CreateControl(parent, control);
+        QWidget* widget = CreateControl(parent, dialog.context, control);
         widget->setGeometry(units.ToPixels(control));
         widgets.push_back(widget);
     }

@@ -16,6 +16,8 @@
 // Marks a text defined apart from where it is translated (a table row, a constant); it is the
 // text itself. The place that shows it calls Translate with the same context.
 #define TRANSLATABLE(context, text) text
+// The same for a text with %n, translated with a count.
+#define TRANSLATABLE_COUNT(context, text) text
 
 // Looks up source in context (disambiguation tells apart two uses of one English text); n is
 // the count a %n stands for, or -1. Returns UTF-8.

@@ -235,8 +235,8 @@ PuzzleReading ReadLink(std::string_view line, std::size_t board)
             digits[cells].digit = DigitOf(line[at]);
     if (cells != kCells)
         return RefusedCount(
-            cells, TRANSLATABLE("Puzzles", "It is not a puzzle: the SudokuWiki link holds %n cell."),
-            TRANSLATABLE("Puzzles", "It is not a puzzle: the SudokuWiki link holds %n cells."));
+            cells, TRANSLATABLE_COUNT("Puzzles", "It is not a puzzle: the SudokuWiki link holds %n cell."),
+            TRANSLATABLE_COUNT("Puzzles", "It is not a puzzle: the SudokuWiki link holds %n cells."));
     return Read(digits, FORMAT_SUDOKUWIKI);
 }
 
@@ -290,9 +290,9 @@ PuzzleReading ReadHodoku(std::string_view line)
         }
     }
     if (cells != kCells)
-        return RefusedCount(cells,
-                            TRANSLATABLE("Puzzles", "It is not a puzzle: the HoDoKu line holds %n cell."),
-                            TRANSLATABLE("Puzzles", "It is not a puzzle: the HoDoKu line holds %n cells."));
+        return RefusedCount(
+            cells, TRANSLATABLE_COUNT("Puzzles", "It is not a puzzle: the HoDoKu line holds %n cell."),
+            TRANSLATABLE_COUNT("Puzzles", "It is not a puzzle: the HoDoKu line holds %n cells."));
     reading.puzzles = 1;
     reading.format = FORMAT_HODOKU;
     // An empty field lists a puzzle as it starts, not a position with candidates struck:
@@ -492,8 +492,9 @@ GridReading ReadGrid(std::string_view body, int number, LineReader& lines)
     } else if (allOnePiece && cells == kCells) {
         grid.reading = Read(pieces, FORMAT_LINE);
     } else if (cells != kCells) {
-        grid.reading = RefusedCount(cells, TRANSLATABLE("Puzzles", "It is not a puzzle: it holds %n cell."),
-                                    TRANSLATABLE("Puzzles", "It is not a puzzle: it holds %n cells."));
+        grid.reading =
+            RefusedCount(cells, TRANSLATABLE_COUNT("Puzzles", "It is not a puzzle: it holds %n cell."),
+                         TRANSLATABLE_COUNT("Puzzles", "It is not a puzzle: it holds %n cells."));
     } else {
         grid.reading = Refused(
             FillArguments(Translate("Puzzles", "It is not a puzzle: line %1 is not a row of 9 cells."),
