@@ -39,6 +39,8 @@ AboutBox::AboutBox(QWidget* owner)
         }
     }
     setFixedSize(units.ToPixels(0, 0, dialog.width, dialog.height).size());
+    for (QWidget* widget : widgets)
+        FitTextToControl(widget);
 }
 
 void AboutBox::accept() { done(IDOK); }

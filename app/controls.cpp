@@ -457,6 +457,51 @@ void WrappedLabel::paintEvent(QPaintEvent*)
     painter.drawStaticText(inside.topLeft(), laidOut_);
 }
 
+bool TextFitsControl(const QWidget* control)
+{
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QSize text = QFontMetrics(button->font()).size(Qt::TextShowMnemonic, button->text());
+        return text.width() <= inside.width() - 2 && text.height() <= inside.height() + 2;
+    }
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (label == nullptr || !label->wordWrap() || label->text().isEmpty())
+        return true;
+    const QRect inside = label->contentsRect();
+    // Laid out as WrappedLabel paints it.
+    QString lines = label->text();
+    lines.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
+    QStaticText laidOut(lines);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.setTextWidth(inside.width());
+    laidOut.prepare(QTransform(), label->font());
+    const QSizeF size = laidOut.size();
+    // A word longer than the width overflows it.
+    return size.height() <= inside.height() && size.width() <= inside.width() + 0.5;
+}
+
+void FitTextToControl(QWidget* control)
+{
+    if (control->parentWidget() == nullptr ||
+        (qobject_cast<QPushButton*>(control) == nullptr && qobject_cast<QLabel*>(control) == nullptr))
+        return;
+    const QFont inherited = control->parentWidget()->font();
+    if (control->font() != inherited || control->testAttribute(Qt::WA_SetFont))
+        control->setFont(QFont());
+    if (TextFitsControl(control))
+        return;
+    QFont smaller = inherited;
+    for (int percent = 95; percent >= 60; percent -= 5) {
+        smaller.setPointSizeF(inherited.pointSizeF() * percent / 100);
+        control->setFont(smaller);
+        if (TextFitsControl(control))
+            return;
+    }
+}
+
 void StatusLine::SetStatus(const QString& status)
 {
     const QString before = text();
@@ -464,6 +509,7 @@ void StatusLine::SetStatus(const QString& status)
         return;
     // The label tells a screen reader of its new name; the text replaced is said as well.
     setText(status);
+    FitTextToControl(this);
     QAccessibleTextUpdateEvent replaced(this, 0, before, status);
     QAccessible::updateAccessibility(&replaced);
 }
@@ -561,6 +607,8 @@ void TemplatePanel::resizeEvent(QResizeEvent* event)
         scaled.setPointSizeF(baseFont_.pointSizeF() * scale);
         setFont(scaled);
     }
+    for (QWidget* control : controls_)
+        FitTextToControl(control);
 }
 
 namespace {

@@ -35,6 +35,14 @@ DialogUnits MeasureDialogUnits(const QFont& font);
 // every other control, so that a frame never takes the clicks of a control inside it.
 std::vector<QWidget*> BuildControls(QWidget* parent, const DialogTemplate& dialog, const DialogUnits& units);
 
+// Whether a push button's text fits inside its frame on one line, or a wrapping label's text
+// inside its rectangle with no word cut, at the control's font now; any other control fits.
+bool TextFitsControl(const QWidget* control);
+// A button or wrapping label whose text does not fit at the font it inherits gets a smaller
+// one, down to three fifths of it, so that a longer language cuts no word; one that fits
+// inherits its parent's font again. Called whenever the text, size or font changes.
+void FitTextToControl(QWidget* control);
+
 // A client area built from a template. Stacking puts its frames first among its children;
 // a screen reader still meets every control, frames included, in template order. The
 // template's size is the least the panel takes; given more, every control and the font grow

@@ -374,6 +374,7 @@ void GridDialog::PauseChanged()
     pause->setText(paused ? QCoreApplication::translate("Window", "Resume")
                           : QCoreApplication::translate("Window", "Pause"));
     pause->setAccessibleName(pause->text());
+    FitTextToControl(pause);
     if (QAction* item = MenuAction(CMD_PAUSE))
         item->setChecked(paused);
     UpdatePadAndPicker();
