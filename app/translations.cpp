@@ -80,7 +80,9 @@ QString InstallTranslations(const QStringList& languages)
             }
         }
         InstallTranslator(TranslateWithQt);
-        return matched;
+        // "de" for the catalogue of German, whichever German the desktop asked for.
+        const QString catalogue = programCatalogue->language();
+        return catalogue.isEmpty() ? matched : catalogue;
     }
     return {};
 }

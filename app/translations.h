@@ -17,7 +17,7 @@ QStringList DesktopLanguages();
 // Loads and installs the catalogue of the first of languages that has one ("de-DE" finds
 // cellwright_de_DE or else cellwright_de), Qt's own for it, and the engine's translator.
 // An English language ahead of it, "C" among them, keeps English. Returns the catalogue's
-// language ("de", "en_XA"), or empty for English. Any catalogue installed before is removed.
+// language ("de" for "de-AT" too, "en_XA"), or empty for English. Any catalogue installed before is removed.
 QString InstallTranslations(const QStringList& languages);
 
 // Back to English: removes what InstallTranslations installed.
