@@ -15,10 +15,15 @@
 QStringList DesktopLanguages();
 
 // Loads and installs the catalogue of the first of languages that has one ("de-DE" finds
-// cellwright_de_DE or else cellwright_de), Qt's own for it, and the engine's translator.
+// cellwright_de_DE or else cellwright_de), Qt's own for it (read when Qt first asks for one
+// of its texts), and the engine's translator.
 // An English language ahead of it, "C" among them, keeps English. Returns the catalogue's
 // language ("de" for "de-AT" too, "en_XA"), or empty for English. Any catalogue installed before is removed.
 QString InstallTranslations(const QStringList& languages);
 
 // Back to English: removes what InstallTranslations installed.
 void RemoveTranslations();
+
+// Reads Qt's own catalogue now rather than when Qt first asks for a text of its own: before
+// Qt makes texts that the program shows later (the command line's help).
+void ReadQtCatalogue();

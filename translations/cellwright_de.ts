@@ -98,6 +98,16 @@ Viel Spaß!</translation>
             <numerusform>cellwright: bitte nur eine Datei auf einmal; %n wurden angegeben.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>file</source>
+        <comment>the argument&apos;s name in the help</comment>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>[file]</source>
+        <comment>the argument in the help&apos;s first line</comment>
+        <translation>[Datei]</translation>
+    </message>
 </context>
 <context>
     <name>Desktop entry</name>

@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "about_box.h"
+#include "command_line.h"
 #include "commands.h"
 #include "controls.h"
 #include "fake_desktop.h"
@@ -178,6 +179,23 @@ TEST(GermanEngineTexts, CountsAndPartsInPlace)
         cells.set(cell);
     EXPECT_EQ(CellNames(cells), "Zeile 1, Spalte 1; Zeile 1, Spalte 2; Zeile 1, Spalte 3; Zeile 1, Spalte 4; "
                                 "Zeile 1, Spalte 5; Zeile 1, Spalte 6 und 2 weitere Felder");
+}
+
+// The help in German, Qt's own lines too, read from Qt's catalogue only when an option is given;
+// the refusal of two files with its count.
+TEST(GermanCommandLine, HelpAndRefusal)
+{
+    const LanguageInstalled german({QStringLiteral("de-DE")});
+    const CommandLine help = ReadCommandLine({QStringLiteral("cellwright"), QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* line : {"Sudoku-Rätsel spielen, lösen und erstellen.", "[Datei]",
+                             "Zeigt Hilfe zu den Kommandozeilenoptionen an."})
+        EXPECT_TRUE(help.output.contains(QString::fromUtf8(line))) << line << "\n"
+                                                                   << help.output.toStdString();
+    const CommandLine two =
+        ReadCommandLine({QStringLiteral("cellwright"), QStringLiteral("a.skg"), QStringLiteral("b.skg")});
+    EXPECT_EQ(two.exitCode, 2);
+    EXPECT_EQ(two.output.toStdString(), "cellwright: bitte nur eine Datei auf einmal; 2 wurden angegeben.\n");
 }
 
 // --- Every text fits its control, in German and in the pseudo-locale ---
