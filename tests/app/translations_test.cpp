@@ -272,6 +272,7 @@ TEST_P(TextsFit, InTheWindowItsMenusAndDialogs)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QFont windowFont = window.font();
+    Keep(&window, test.language, "window");
 
     // The buttons, the frames' titles and the status line of the window.
     for (QPushButton* button : window.findChildren<QPushButton*>()) {
@@ -306,7 +307,6 @@ TEST_P(TextsFit, InTheWindowItsMenusAndDialogs)
         EXPECT_GE(status->font().pointSizeF(), windowFont.pointSizeF() * 0.6 - 0.01) << text;
         ExpectTranslated(test, status->text());
     }
-    Keep(&window, test.language, "window");
 
     // The menu bar's titles all in the bar, none pushed into its overflow; every menu within
     // the screen, so that Qt cuts no item.
