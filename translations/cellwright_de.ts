@@ -145,7 +145,7 @@ Viel Spaß!</translation>
     </message>
     <message>
         <source>Puzzles are pasted, copied and opened in the common text formats: 81-character lines, .sdk, printed and pencil-mark grids, SudokuWiki links and HoDoKu lines</source>
-        <translation>Rätsel werden in den üblichen Textformaten eingefügt, kopiert und geöffnet: Zeilen mit 81 Zeichen, .sdk, gedruckte Gitter und Gitter mit Kandidaten, SudokuWiki-Links und HoDoKu-Zeilen</translation>
+        <translation>Rätsel werden in den üblichen Textformaten eingefügt, kopiert und geöffnet: Zeilen mit 81 Zeichen, .sdk, gedruckte Gitter und Gitter mit Notizen, SudokuWiki-Links und HoDoKu-Zeilen</translation>
     </message>
 </context>
 <context>
@@ -449,11 +449,11 @@ Viel Spaß!</translation>
     </message>
     <message>
         <source>Pencil-&amp;Mark Grid</source>
-        <translation>Gitter mit &amp;Kandidaten</translation>
+        <translation>Gitter mit &amp;Notizen</translation>
     </message>
     <message>
         <source>Pas&amp;te Puzzle</source>
-        <translation>Rätsel &amp;einfügen</translation>
+        <translation>Rätsel ein&amp;fügen</translation>
     </message>
     <message>
         <source>Re&amp;start</source>
@@ -469,7 +469,7 @@ Viel Spaß!</translation>
     </message>
     <message>
         <source>&amp;Fill In Pencil Marks</source>
-        <translation>Notizen &amp;ausfüllen</translation>
+        <translation>Notizen a&amp;usfüllen</translation>
     </message>
     <message>
         <source>&amp;Clear Pencil Marks</source>
@@ -497,7 +497,7 @@ Viel Spaß!</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation>V&amp;ollbild</translation>
+        <translation>Vollbil&amp;d</translation>
     </message>
     <message>
         <source>Show &amp;Clock</source>
@@ -725,7 +725,7 @@ Viel Spaß!</translation>
     </message>
     <message>
         <source>a pencil-mark grid</source>
-        <translation>ein Gitter mit Kandidaten</translation>
+        <translation>ein Gitter mit Notizen</translation>
     </message>
     <message>
         <source>a SudokuWiki link</source>
@@ -1027,11 +1027,11 @@ Viel Spaß!</translation>
     </message>
     <message>
         <source>Pencil Mode is on: the digit keys note pencil marks.</source>
-        <translation>Notizmodus ist an: Die Zifferntasten notieren Kandidaten.</translation>
+        <translation>Notizmodus ist an: Die Zifferntasten setzen Notizen.</translation>
     </message>
     <message>
         <source>Pencil Mode is off: the digit keys enter digits.</source>
-        <translation>Notizmodus ist aus: Die Zifferntasten tragen Ziffern ein.</translation>
+        <translation>Notizmodus ist aus: Die Zifferntasten setzen Ziffern.</translation>
     </message>
     <message>
         <source>Paused.  Press Resume or any digit key to go on.</source>

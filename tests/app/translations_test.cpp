@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 #include "about_box.h"
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Für ein neues Spiel wählen Sie Datei > Neues Rätsel.  Oder geben Sie eigene Zahlen ein und "
             "drücken Sie LÖSEN.  TIPP hilft weiter (ein Feld nach dem anderen).",
             "&Datei",
-            "Notizmodus ist an: Die Zifferntasten notieren Kandidaten.",
+            "Notizmodus ist an: Die Zifferntasten setzen Notizen.",
             "Abbrechen"},
         LanguageCase{
             "GermanAfterOneWithout",
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Für ein neues Spiel wählen Sie Datei > Neues Rätsel.  Oder geben Sie eigene Zahlen ein und "
             "drücken Sie LÖSEN.  TIPP hilft weiter (ein Feld nach dem anderen).",
             "&Datei",
-            "Notizmodus ist an: Die Zifferntasten notieren Kandidaten.",
+            "Notizmodus ist an: Die Zifferntasten setzen Notizen.",
             "Abbrechen"}),
     [](const auto& test) { return test.param.name; });
 
@@ -256,6 +257,24 @@ void ExpectTranslated(const FitCase& test, const QString& text)
     EXPECT_TRUE(!letters || accented || text.startsWith(QLatin1String("Cellwright"))) << text.toStdString();
 }
 
+// Within a menu no two items share an access key, so that each key reaches its own item.
+void ExpectAccessKeysApart(const QMenu* menu)
+{
+    std::map<QChar, QString> taken;
+    for (const QAction* item : menu->actions()) {
+        const QString text = item->text();
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        if (at < 0 || at + 1 >= text.size())
+            continue;
+        const QChar key = text[at + 1].toLower();
+        const auto [place, fresh] = taken.emplace(key, text);
+        EXPECT_TRUE(fresh) << text.toStdString() << " and " << place->second.toStdString() << " share '"
+                           << QString(key).toStdString() << "'";
+        if (item->menu() != nullptr)
+            ExpectAccessKeysApart(item->menu());
+    }
+}
+
 class TextsFit : public testing::TestWithParam<FitCase> {
 protected:
     LanguageInstalled language{{QString::fromLatin1(GetParam().language)}};
@@ -317,6 +336,7 @@ TEST_P(TextsFit, InTheWindowItsMenusAndDialogs)
         ExpectTranslated(test, menu->text());
         QMenu* items = menu->menu();
         ASSERT_NE(items, nullptr);
+        ExpectAccessKeysApart(items);
         EXPECT_LE(items->sizeHint().width(), screen.width()) << menu->text().toStdString();
         for (QAction* item : items->actions()) {
             if (item->isSeparator())
