@@ -8,6 +8,9 @@
 # usage: package_test.sh BUILD-DIR APPLICATION-ID WINDOW-TITLE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# The C locale, whatever the desktop running the test speaks: the program's English.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 
 # A private session bus for the accessibility bus, with a runtime folder of its own.
 if [ -z "${CELLWRIGHT_PACKAGE_RUNTIME:-}" ]; then
