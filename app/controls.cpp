@@ -437,7 +437,7 @@ void InstallAccessibleFactory()
 
 } // namespace
 
-void WrappedLabel::paintEvent(QPaintEvent*)
+const QStaticText& WrappedLabel::LaidOut() const
 {
     const QRect inside = contentsRect();
     if (laidOutText_ != text() || laidOut_.textWidth() != inside.width() || laidOutFont_ != font()) {
@@ -451,10 +451,16 @@ void WrappedLabel::paintEvent(QPaintEvent*)
         laidOutFont_ = font();
         laidOutText_ = text();
     }
+    return laidOut_;
+}
+
+void WrappedLabel::paintEvent(QPaintEvent*)
+{
+    const QStaticText& laidOut = LaidOut();
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawStaticText(inside.topLeft(), laidOut_);
+    painter.drawStaticText(contentsRect().topLeft(), laidOut);
 }
 
 bool TextFitsControl(const QWidget* control)
@@ -471,14 +477,19 @@ bool TextFitsControl(const QWidget* control)
     if (label == nullptr || !label->wordWrap() || label->text().isEmpty())
         return true;
     const QRect inside = label->contentsRect();
-    // Laid out as WrappedLabel paints it.
-    QString lines = label->text();
-    lines.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
-    QStaticText laidOut(lines);
-    laidOut.setTextFormat(Qt::PlainText);
-    laidOut.setTextWidth(inside.width());
-    laidOut.prepare(QTransform(), label->font());
-    const QSizeF size = laidOut.size();
+    QSizeF size;
+    if (const auto* wrapped = dynamic_cast<const WrappedLabel*>(label)) {
+        // The layout its next paint draws.
+        size = wrapped->LaidOut().size();
+    } else {
+        QString lines = label->text();
+        lines.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
+        QStaticText laidOut(lines);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.setTextWidth(inside.width());
+        laidOut.prepare(QTransform(), label->font());
+        size = laidOut.size();
+    }
     // A word longer than the width overflows it.
     return size.height() <= inside.height() && size.width() <= inside.width() + 0.5;
 }
@@ -509,9 +520,18 @@ void StatusLine::SetStatus(const QString& status)
         return;
     // The label tells a screen reader of its new name; the text replaced is said as well.
     setText(status);
-    FitTextToControl(this);
+    fitPending_ = true;
     QAccessibleTextUpdateEvent replaced(this, 0, before, status);
     QAccessible::updateAccessibility(&replaced);
+}
+
+void StatusLine::paintEvent(QPaintEvent* event)
+{
+    if (fitPending_) {
+        fitPending_ = false;
+        FitTextToControl(this);
+    }
+    WrappedLabel::paintEvent(event);
 }
 
 ModeButton::ModeButton(const QString& text, QWidget* parent) : QPushButton(text, parent)

@@ -75,14 +75,16 @@ private:
 class WrappedLabel : public QLabel {
 public:
     using QLabel::QLabel;
+    // The text laid out at the label's width and font, as it is drawn.
+    const QStaticText& LaidOut() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QStaticText laidOut_;
-    QString laidOutText_;
-    QFont laidOutFont_;
+    mutable QStaticText laidOut_;
+    mutable QString laidOutText_;
+    mutable QFont laidOutFont_;
 };
 
 // The status line; a screen reader meets it as a status bar, and is told of each new status.
@@ -91,7 +93,15 @@ class StatusLine final : public WrappedLabel {
 
 public:
     using WrappedLabel::WrappedLabel;
+    // A new status; fitted to the line (FitTextToControl) when it is next drawn, so that a
+    // change of the status between two paints costs no layout of its own.
     void SetStatus(const QString& status);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool fitPending_ = false;
 };
 
 // A push button that shows a mode, or a choice as it stands: down while it is on. A click

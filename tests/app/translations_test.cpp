@@ -322,6 +322,8 @@ TEST_P(TextsFit, InTheWindowItsMenusAndDialogs)
     for (const std::string& text : statuses) {
         session.Say(text);
         ASSERT_EQ(status->text().toStdString(), text);
+        // As it is drawn.
+        status->repaint();
         ExpectLabelFits(status);
         EXPECT_GE(status->font().pointSizeF(), windowFont.pointSizeF() * 0.6 - 0.01) << text;
         ExpectTranslated(test, status->text());
