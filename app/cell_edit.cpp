@@ -273,7 +273,8 @@ CellEdit::CellEdit(int cell, QWidget* parent) : QLineEdit(parent), cell_(cell)
     }();
     (void)factoryInstalled;
     setAlignment(Qt::AlignCenter);
-    setAccessibleName(QStringLiteral("Row %1, column %2").arg(cell / 9 + 1).arg(cell % 9 + 1));
+    setAccessibleName(
+        QCoreApplication::translate("Window", "Row %1, column %2").arg(cell / 9 + 1).arg(cell % 9 + 1));
     setProperty("cell", cell);
     // Edits arrive as digits through the window; a menu of cut and paste or a drop would
     // bypass the game. A right click asks for the digit picker instead.

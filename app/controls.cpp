@@ -136,19 +136,29 @@ int MulDiv(int value, int numerator, int denominator)
     return static_cast<int>((product + denominator / 2) / denominator);
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* text, Qt::Alignment alignment, bool wrap)
+QLabel* MakeLabel(QWidget* parent, const QString& text, Qt::Alignment alignment, bool wrap)
 {
-    auto* label = wrap ? new WrappedLabel(QString::fromLatin1(text), parent)
-                       : new QLabel(QString::fromLatin1(text), parent);
+    auto* label = wrap ? new WrappedLabel(text, parent) : new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment);
     label->setWordWrap(wrap);
     return label;
 }
 
-QWidget* CreateControl(QWidget* parent, const ControlTemplate& control)
+// A control's text or name in the player's language: the status line and the cover say what
+// the status line says, every other control is the template's own.
+QString Translated(const char* context, const ControlTemplate& control, const char* text)
 {
-    const QString text = QString::fromLatin1(control.text);
+    if (text == nullptr || *text == '\0')
+        return {};
+    const bool status = control.kind == ControlKind::StatusText || control.kind == ControlKind::Cover;
+    return QCoreApplication::translate(status ? "Status" : context, text);
+}
+
+QWidget* CreateControl(QWidget* parent, const char* context, const ControlTemplate& control)
+{
+    const QString text = Translated(context, control, control.text);
+    const QString name = Translated(context, control, control.name);
     switch (control.kind) {
     case ControlKind::Cell:
         return new CellEdit(control.id - CTL_CELL_BASE, parent);
@@ -159,7 +169,7 @@ QWidget* CreateControl(QWidget* parent, const ControlTemplate& control)
                                                            : new QPushButton(text, parent);
         button->setAutoDefault(false);
         button->setDefault(control.kind == ControlKind::DefaultButton);
-        button->setAccessibleName(control.name != nullptr ? QString::fromLatin1(control.name) : text);
+        button->setAccessibleName(control.name != nullptr ? name : text);
         // A click leaves the keyboard where it was, in the grid; Tab still reaches the
         // window's buttons. A dialog's default button takes it, as dialogs do.
         if (control.kind != ControlKind::DefaultButton)
@@ -167,18 +177,18 @@ QWidget* CreateControl(QWidget* parent, const ControlTemplate& control)
         return button;
     }
     case ControlKind::StatusText: {
-        auto* status = new StatusLine(QString::fromLatin1(control.text), parent);
+        auto* status = new StatusLine(text, parent);
         status->setTextFormat(Qt::PlainText);
         status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         status->setWordWrap(true);
         return status;
     }
     case ControlKind::AboutText:
-        return MakeLabel(parent, control.text, Qt::AlignLeft | Qt::AlignTop, true);
+        return MakeLabel(parent, text, Qt::AlignLeft | Qt::AlignTop, true);
     case ControlKind::Label: {
-        QLabel* label = MakeLabel(parent, control.text, Qt::AlignCenter, false);
+        QLabel* label = MakeLabel(parent, text, Qt::AlignCenter, false);
         if (control.name != nullptr)
-            label->setAccessibleName(QString::fromLatin1(control.name));
+            label->setAccessibleName(name);
         return label;
     }
     case ControlKind::Frame:
@@ -190,12 +200,12 @@ QWidget* CreateControl(QWidget* parent, const ControlTemplate& control)
     }
     case ControlKind::Clock: {
         auto* clock = new ClockView(parent);
-        clock->SetTime(text, QString::fromLatin1(control.name));
+        clock->SetTime(text, name);
         return clock;
     }
     case ControlKind::Cover: {
         // It takes the keyboard while it shows, so that any key can end what it covers.
-        auto* cover = new CoverView(QString::fromLatin1(control.text), parent);
+        auto* cover = new CoverView(text, parent);
         cover->setTextFormat(Qt::PlainText);
         cover->setFocusPolicy(Qt::StrongFocus);
         cover->hide();
@@ -241,7 +251,7 @@ std::vector<QWidget*> BuildControls(QWidget* parent, const DialogTemplate& dialo
     std::vector<QWidget*> widgets;
     widgets.reserve(dialog.controls.size());
     for (const ControlTemplate& control : dialog.controls) {
-        QWidget* widget = CreateControl(parent, control);
+        QWidget* widget = CreateControl(parent, dialog.context, control);
         widget->setGeometry(units.ToPixels(control));
         widgets.push_back(widget);
     }
@@ -431,7 +441,7 @@ void InstallAccessibleFactory()
 
 } // namespace
 
-void WrappedLabel::paintEvent(QPaintEvent*)
+const QStaticText& WrappedLabel::LaidOut() const
 {
     const QRect inside = contentsRect();
     if (laidOutText_ != text() || laidOut_.textWidth() != inside.width() || laidOutFont_ != font()) {
@@ -445,10 +455,66 @@ void WrappedLabel::paintEvent(QPaintEvent*)
         laidOutFont_ = font();
         laidOutText_ = text();
     }
+    return laidOut_;
+}
+
+void WrappedLabel::paintEvent(QPaintEvent*)
+{
+    const QStaticText& laidOut = LaidOut();
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawStaticText(inside.topLeft(), laidOut_);
+    painter.drawStaticText(contentsRect().topLeft(), laidOut);
+}
+
+bool TextFitsControl(const QWidget* control)
+{
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QSize text = QFontMetrics(button->font()).size(Qt::TextShowMnemonic, button->text());
+        return text.width() <= inside.width() - 2 && text.height() <= inside.height() + 2;
+    }
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (label == nullptr || !label->wordWrap() || label->text().isEmpty())
+        return true;
+    const QRect inside = label->contentsRect();
+    QSizeF size;
+    if (const auto* wrapped = dynamic_cast<const WrappedLabel*>(label)) {
+        // The layout its next paint draws.
+        size = wrapped->LaidOut().size();
+    } else {
+        QString lines = label->text();
+        lines.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
+        QStaticText laidOut(lines);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.setTextWidth(inside.width());
+        laidOut.prepare(QTransform(), label->font());
+        size = laidOut.size();
+    }
+    // A word longer than the width overflows it.
+    return size.height() <= inside.height() && size.width() <= inside.width() + 0.5;
+}
+
+void FitTextToControl(QWidget* control)
+{
+    if (control->parentWidget() == nullptr ||
+        (qobject_cast<QPushButton*>(control) == nullptr && qobject_cast<QLabel*>(control) == nullptr))
+        return;
+    const QFont inherited = control->parentWidget()->font();
+    if (control->font() != inherited || control->testAttribute(Qt::WA_SetFont))
+        control->setFont(QFont());
+    if (TextFitsControl(control))
+        return;
+    QFont smaller = inherited;
+    for (int percent = 95; percent >= 60; percent -= 5) {
+        smaller.setPointSizeF(inherited.pointSizeF() * percent / 100);
+        control->setFont(smaller);
+        if (TextFitsControl(control))
+            return;
+    }
 }
 
 void StatusLine::SetStatus(const QString& status)
@@ -458,8 +524,18 @@ void StatusLine::SetStatus(const QString& status)
         return;
     // The label tells a screen reader of its new name; the text replaced is said as well.
     setText(status);
+    fitPending_ = true;
     QAccessibleTextUpdateEvent replaced(this, 0, before, status);
     QAccessible::updateAccessibility(&replaced);
+}
+
+void StatusLine::paintEvent(QPaintEvent* event)
+{
+    if (fitPending_) {
+        fitPending_ = false;
+        FitTextToControl(this);
+    }
+    WrappedLabel::paintEvent(event);
 }
 
 ModeButton::ModeButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
@@ -555,6 +631,8 @@ void TemplatePanel::resizeEvent(QResizeEvent* event)
         scaled.setPointSizeF(baseFont_.pointSizeF() * scale);
         setFont(scaled);
     }
+    for (QWidget* control : controls_)
+        FitTextToControl(control);
 }
 
 namespace {

@@ -35,6 +35,14 @@ DialogUnits MeasureDialogUnits(const QFont& font);
 // every other control, so that a frame never takes the clicks of a control inside it.
 std::vector<QWidget*> BuildControls(QWidget* parent, const DialogTemplate& dialog, const DialogUnits& units);
 
+// Whether a push button's text fits inside its frame on one line, or a wrapping label's text
+// inside its rectangle with no word cut, at the control's font now; any other control fits.
+bool TextFitsControl(const QWidget* control);
+// A button or wrapping label whose text does not fit at the font it inherits gets a smaller
+// one, down to three fifths of it, so that a longer language cuts no word; one that fits
+// inherits its parent's font again. Called whenever the text, size or font changes.
+void FitTextToControl(QWidget* control);
+
 // A client area built from a template. Stacking puts its frames first among its children;
 // a screen reader still meets every control, frames included, in template order. The
 // template's size is the least the panel takes; given more, every control and the font grow
@@ -67,14 +75,16 @@ private:
 class WrappedLabel : public QLabel {
 public:
     using QLabel::QLabel;
+    // The text laid out at the label's width and font, as it is drawn.
+    const QStaticText& LaidOut() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QStaticText laidOut_;
-    QString laidOutText_;
-    QFont laidOutFont_;
+    mutable QStaticText laidOut_;
+    mutable QString laidOutText_;
+    mutable QFont laidOutFont_;
 };
 
 // The status line; a screen reader meets it as a status bar, and is told of each new status.
@@ -83,7 +93,15 @@ class StatusLine final : public WrappedLabel {
 
 public:
     using WrappedLabel::WrappedLabel;
+    // A new status; fitted to the line (FitTextToControl) when it is next drawn, so that a
+    // change of the status between two paints costs no layout of its own.
     void SetStatus(const QString& status);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool fitPending_ = false;
 };
 
 // A push button that shows a mode, or a choice as it stands: down while it is on. A click

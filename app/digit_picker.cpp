@@ -29,7 +29,8 @@ DigitPicker::DigitPicker(QWidget* window) : QWidget(window)
 {
     // Made in the order a screen reader meets them: 1 to 9, Erase, Pencil Mode.
     for (const int digit : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0}) {
-        const QString text = digit == 0 ? QStringLiteral("Erase") : QString::number(digit);
+        const QString text =
+            digit == 0 ? QCoreApplication::translate("Window", "Erase") : QString::number(digit);
         // Erase is no choice that stands.
         QPushButton* button = digit == 0 ? new QPushButton(text, this) : new ModeButton(text, this);
         button->setAccessibleName(text);
@@ -38,7 +39,7 @@ DigitPicker::DigitPicker(QWidget* window) : QWidget(window)
         connect(button, &QPushButton::clicked, this, [this, digit] { Choose(digit); });
         buttons_[static_cast<std::size_t>(digit)] = button;
     }
-    pencil_ = new ModeButton(QStringLiteral("Pencil Mode"), this);
+    pencil_ = new ModeButton(QCoreApplication::translate("Window", "Pencil Mode"), this);
     pencil_->setAccessibleName(pencil_->text());
     pencil_->setAutoDefault(false);
     pencil_->installEventFilter(this);
@@ -59,7 +60,9 @@ void DigitPicker::Open(int cell, QWidget* cellWidget, int digit)
     cellWidget_ = cellWidget;
     // It follows the cell as the window grows, and goes when the cell does.
     cellWidget_->installEventFilter(this);
-    setAccessibleName(QStringLiteral("Digits for row %1, column %2").arg(cell / 9 + 1).arg(cell % 9 + 1));
+    setAccessibleName(QCoreApplication::translate("Window", "Digits for row %1, column %2")
+                          .arg(cell / 9 + 1)
+                          .arg(cell % 9 + 1));
     Place();
     show();
     raise();

@@ -1,6 +1,7 @@
 // game_keeper.cpp: the keeping thread, the lock, and the kept files read back.
 #include "game_keeper.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -19,9 +20,9 @@ constexpr const char* kLockFile = "cellwright.lock";
 constexpr qint64 kGameReadLimit = 64 * 1024;
 constexpr qint64 kRecordReadLimit = 4 * 1024 * 1024;
 
-QString ProblemText(const QString& why) { return QStringLiteral("Your game cannot be kept: ") + why; }
+QString Kept(const char* sentence) { return QCoreApplication::translate("Files", sentence); }
 
-// Why writing failed, from the error the system gave.
+// Why writing failed, from the error the system gave, as the whole sentence.
 QString Reason(int error, const QString& said)
 {
     switch (error) {
@@ -29,17 +30,19 @@ QString Reason(int error, const QString& said)
 #if defined(EDQUOT)
     case EDQUOT:
 #endif
-        return QStringLiteral("the disk is full.");
+        return Kept(QT_TRANSLATE_NOOP("Files", "Your game cannot be kept: the disk is full."));
     case EROFS:
-        return QStringLiteral("its folder is read-only.");
+        return Kept(QT_TRANSLATE_NOOP("Files", "Your game cannot be kept: its folder is read-only."));
     case EACCES:
     case EPERM:
-        return QStringLiteral("its folder cannot be written to.");
+        return Kept(QT_TRANSLATE_NOOP("Files", "Your game cannot be kept: its folder cannot be written to."));
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("its folder cannot be made.");
+        return Kept(QT_TRANSLATE_NOOP("Files", "Your game cannot be kept: its folder cannot be made."));
     default:
-        return said.isEmpty() ? QStringLiteral("it cannot be written.") : said + QLatin1Char('.');
+        return said.isEmpty()
+                   ? Kept(QT_TRANSLATE_NOOP("Files", "Your game cannot be kept: it cannot be written."))
+                   : QCoreApplication::translate("Files", "Your game cannot be kept: %1.").arg(said);
     }
 }
 
@@ -79,7 +82,7 @@ QString GameKeeper::RecordPath() const { return QDir(folder_).filePath(QString::
 bool GameKeeper::Start()
 {
     if (!QDir().mkpath(folder_)) {
-        problem_ = ProblemText(Reason(errno, {}));
+        problem_ = Reason(errno, {});
         return false;
     }
     lock_ = std::make_unique<QLockFile>(QDir(folder_).filePath(QString::fromLatin1(kLockFile)));
@@ -87,16 +90,18 @@ bool GameKeeper::Start()
     lock_->setStaleLockTime(0);
     if (!lock_->tryLock(0)) {
         if (lock_->error() == QLockFile::LockFailedError) {
-            problem_ = ProblemText(QStringLiteral("another Cellwright is running."));
+            problem_ =
+                Kept(QT_TRANSLATE_NOOP("Files", "Your game cannot be kept: another Cellwright is running."));
         } else {
             // The lock could not even be written: the write of a file tells why.
             QString why;
             const QString probe = QDir(folder_).filePath(QStringLiteral(".probe"));
             if (WriteWhole(probe, "probe", why)) {
                 QFile::remove(probe);
-                why = QStringLiteral("its folder cannot be written to.");
+                why = Kept(
+                    QT_TRANSLATE_NOOP("Files", "Your game cannot be kept: its folder cannot be written to."));
             }
-            problem_ = ProblemText(why);
+            problem_ = why;
         }
         return false;
     }
@@ -136,11 +141,12 @@ std::optional<KeptGame> GameKeeper::TakeKeptGame(QString& notice)
     if (reading.problem.empty())
         return reading.game;
     const QString aside = MoveAside(GamePath());
-    notice =
-        aside.isEmpty()
-            ? QStringLiteral("The game kept from last time could not be read, and it stays where it was.")
-            : QStringLiteral("The game kept from last time could not be read, so it was put aside as %1.")
-                  .arg(QDir::toNativeSeparators(aside));
+    notice = aside.isEmpty()
+                 ? QCoreApplication::translate(
+                       "Files", "The game kept from last time could not be read, and it stays where it was.")
+                 : QCoreApplication::translate(
+                       "Files", "The game kept from last time could not be read, so it was put aside as %1.")
+                       .arg(QDir::toNativeSeparators(aside));
     return std::nullopt;
 }
 
@@ -156,9 +162,11 @@ PlayRecord GameKeeper::TakeRecord(QString& notice)
     const QString aside = MoveAside(RecordPath());
     notice =
         aside.isEmpty()
-            ? QStringLiteral("The record of play could not be read, and it stays where it was.")
-            : QStringLiteral("The record of play could not be read, so it was put aside as %1.  A new one "
-                             "begins.")
+            ? QCoreApplication::translate("Files",
+                                          "The record of play could not be read, and it stays where it was.")
+            : QCoreApplication::translate("Files",
+                                          "The record of play could not be read, so it was put aside as %1.  "
+                                          "A new one begins.")
                   .arg(QDir::toNativeSeparators(aside));
     return {};
 }
@@ -276,7 +284,7 @@ void GameKeeper::Failed(const QString& why)
         this,
         [this, why] {
             if (said_.insert(why).second)
-                emit problem(ProblemText(why));
+                emit problem(why);
         },
         Qt::QueuedConnection);
 }

@@ -38,7 +38,8 @@ namespace {
 class GameStep final : public QUndoCommand {
 public:
     GameStep(PlaySession& session, SessionStep step)
-        : QUndoCommand(QString::fromStdString(step.name)), session_(session), step_(std::move(step))
+        : QUndoCommand(QCoreApplication::translate("Undo", step.name.c_str())), session_(session),
+          step_(std::move(step))
     {
     }
 
@@ -74,7 +75,7 @@ GridDialog::GridDialog(PlaySession& session, Desktop& desktop, QWidget* parent)
     : QMainWindow(parent), session_(session), desktop_(desktop)
 {
     const DialogTemplate& dialog = GridTemplate();
-    setWindowTitle(QString::fromLatin1(dialog.caption));
+    setWindowTitle(QCoreApplication::translate(dialog.context, dialog.caption));
     setWindowIcon(ProgramIcon());
     setFont(DialogFont());
     const DialogUnits units = MeasureDialogUnits(font());
@@ -145,16 +146,17 @@ GridDialog::~GridDialog()
 
 void GridDialog::UpdateUndoActions()
 {
-    const auto name = [](const char* verb, const QString& step) {
-        return step.isEmpty() ? QString::fromLatin1(verb)
-                              : QString::fromLatin1(verb) + QLatin1Char(' ') + step;
-    };
+    // "&Undo SOLVE": the step's name, already in the player's language, in the item's text.
     if (QAction* undo = MenuAction(CMD_UNDO)) {
-        undo->setText(name("&Undo", undo_.undoText()));
+        const QString step = undo_.undoText();
+        undo->setText(step.isEmpty() ? QCoreApplication::translate("Menu", "&Undo")
+                                     : QCoreApplication::translate("Menu", "&Undo %1").arg(step));
         undo->setEnabled(undo_.canUndo());
     }
     if (QAction* redo = MenuAction(CMD_REDO)) {
-        redo->setText(name("&Redo", undo_.redoText()));
+        const QString step = undo_.redoText();
+        redo->setText(step.isEmpty() ? QCoreApplication::translate("Menu", "&Redo")
+                                     : QCoreApplication::translate("Menu", "&Redo %1").arg(step));
         redo->setEnabled(undo_.canRedo());
     }
 }
@@ -209,7 +211,7 @@ void GridDialog::OpenFile(const QString& path) { Record(session_.OpenFile(path.t
 void GridDialog::ShowWaiting()
 {
     if (auto* status = qobject_cast<StatusLine*>(Control(CTL_STATUS)))
-        status->SetStatus(QString::fromLatin1(PLEASE_WAIT_MESSAGE));
+        status->SetStatus(QCoreApplication::translate("Status", PLEASE_WAIT_MESSAGE));
     // Painted at once: the work that follows keeps the event loop busy.
     if (isVisible())
         repaint();
@@ -325,7 +327,7 @@ void GridDialog::CellsChanged(const CellSet& cells)
 void GridDialog::StatusChanged()
 {
     if (auto* status = qobject_cast<StatusLine*>(Control(CTL_STATUS)))
-        status->SetStatus(QString::fromLatin1(session_.GameNow().Status()));
+        status->SetStatus(QString::fromStdString(session_.GameNow().Status()));
 }
 
 void GridDialog::ExplainChanged()
@@ -369,8 +371,10 @@ void GridDialog::PauseChanged()
                 button->setEnabled(!paused);
         }
     auto* pause = qobject_cast<QAbstractButton*>(Control(CTL_PAUSE));
-    pause->setText(paused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+    pause->setText(paused ? QCoreApplication::translate("Window", "Resume")
+                          : QCoreApplication::translate("Window", "Pause"));
     pause->setAccessibleName(pause->text());
+    FitTextToControl(pause);
     if (QAction* item = MenuAction(CMD_PAUSE))
         item->setChecked(paused);
     UpdatePadAndPicker();
@@ -405,8 +409,9 @@ void GridDialog::Print(bool preview)
 {
     // The grade the puzzle was made for heads the page, where it was made for one.
     const Game& game = session_.GameNow();
-    const QString title =
-        game.PuzzleGrade() != 0 ? QString::fromLatin1(KindName(game.PuzzleGrade())) : QString();
+    const QString title = game.PuzzleGrade() != 0
+                              ? QCoreApplication::translate("Grades", KindName(game.PuzzleGrade()))
+                              : QString();
     if (const PrintModule* printing = Printing())
         printing->printGame(this, game.Cells(), title, preview);
 }
@@ -422,7 +427,8 @@ const PrintModule* GridDialog::Printing()
     QString problem;
     const PrintModule* printing = LoadPrintModule(problem);
     if (printing == nullptr)
-        desktop_.ShowMessage(PRINT_CAPTION, problem.toStdString());
+        desktop_.ShowMessage(QCoreApplication::translate("Print", PRINT_CAPTION).toStdString(),
+                             problem.toStdString());
     return printing;
 }
 

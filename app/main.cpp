@@ -16,6 +16,7 @@
 #include "preferences.h"
 #include "qt_desktop.h"
 #include "settings.h"
+#include "translations.h"
 
 namespace {
 
@@ -79,6 +80,8 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QString::fromUtf8(APPLICATION_ID));
     QApplication::setWindowIcon(ProgramIcon());
     InstallProgramStyle();
+    // The desktop's language, before the first text is made.
+    InstallTranslations(DesktopLanguages());
 
     const CommandLine command = ReadCommandLine(QCoreApplication::arguments());
     if (command.exitCode >= 0) {

@@ -1,6 +1,7 @@
 // menus.cpp: a menu per row of depth 0, submenus and items below, in table order.
 #include "menus.h"
 
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <vector>
@@ -47,7 +48,7 @@ std::map<int, QAction*> BuildMenus(QMenuBar& bar, const std::function<void(int)>
         // window's, seen nowhere.
         if (row.depth < 0) {
             if (row.shortcuts != nullptr && bar.parentWidget() != nullptr) {
-                auto* action = new QAction(QString::fromLatin1(row.text), bar.parentWidget());
+                auto* action = new QAction(QCoreApplication::translate("Menu", row.text), bar.parentWidget());
                 action->setShortcuts(KeysOf(row.shortcuts));
                 bar.parentWidget()->addAction(action);
                 QObject::connect(action, &QAction::triggered, &bar, [run, id = row.id] { run(id); });
@@ -57,13 +58,13 @@ std::map<int, QAction*> BuildMenus(QMenuBar& bar, const std::function<void(int)>
         }
         menus.resize(static_cast<std::size_t>(row.depth));
         if (row.depth == 0) {
-            menus.push_back(bar.addMenu(QString::fromLatin1(row.text)));
+            menus.push_back(bar.addMenu(QCoreApplication::translate("Menu", row.text)));
         } else if (row.text == nullptr) {
             menus.back()->addSeparator();
         } else if (row.id == MENU_POPUP) {
-            menus.push_back(menus.back()->addMenu(QString::fromLatin1(row.text)));
+            menus.push_back(menus.back()->addMenu(QCoreApplication::translate("Menu", row.text)));
         } else {
-            QAction* action = menus.back()->addAction(QString::fromLatin1(row.text));
+            QAction* action = menus.back()->addAction(QCoreApplication::translate("Menu", row.text));
             action->setData(row.id);
             action->setCheckable(row.checkable);
             if (row.shortcuts != nullptr)

@@ -4,6 +4,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -25,7 +26,7 @@
 
 namespace {
 
-QString Text(const char* text) { return QString::fromUtf8(text); }
+QString Text(const char* text) { return QCoreApplication::translate("Print", text); }
 
 // What the last print in this run chose, offered again the next time.
 PrintOptions& RememberedOptions()
@@ -148,7 +149,7 @@ PrintPuzzlesDialog::PrintPuzzlesDialog(QWidget* parent, const SheetRequest& init
     count_->setRange(1, MAX_SHEET_PUZZLES);
     count_->setValue(std::clamp(initial.count, 1, MAX_SHEET_PUZZLES));
     for (int grade = 0; grade < static_cast<int>(std::size(GRADE_NAMES)); ++grade)
-        grade_->addItem(Text(GRADE_NAMES[grade]), grade + 1);
+        grade_->addItem(QCoreApplication::translate("Grades", GRADE_NAMES[grade]), grade + 1);
     grade_->setCurrentIndex(std::max(0, grade_->findData(static_cast<int>(initial.grade))));
     for (const int layout : SHEET_LAYOUTS)
         perPage_->addItem(QString::number(layout), layout);

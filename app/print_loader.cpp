@@ -32,7 +32,7 @@ void ShowMessage(QWidget* owner, const char* caption, const std::string& text)
 {
     QtDesktop desktop;
     desktop.SetOwner(owner);
-    desktop.ShowMessage(caption, text);
+    desktop.ShowMessage(QCoreApplication::translate("Print", caption).toStdString(), text);
 }
 
 } // namespace
@@ -50,12 +50,13 @@ const PrintModule* LoadPrintModule(QString& problem)
     QLibrary library(file);
     const auto build = reinterpret_cast<PrintModuleBuildEntry>(library.resolve(PRINT_MODULE_BUILD_ENTRY));
     if (build == nullptr) {
-        problem = QString::fromUtf8(PRINT_MODULE_MISSING).arg(library.fileName(), library.errorString());
+        problem = QCoreApplication::translate("Print", PRINT_MODULE_MISSING)
+                      .arg(library.fileName(), library.errorString());
         return nullptr;
     }
     const auto entry = reinterpret_cast<PrintModuleEntry>(library.resolve(PRINT_MODULE_ENTRY));
     if (entry == nullptr || std::strcmp(build(), PRINT_MODULE_BUILD) != 0) {
-        problem = QString::fromUtf8(PRINT_MODULE_FOREIGN).arg(library.fileName());
+        problem = QCoreApplication::translate("Print", PRINT_MODULE_FOREIGN).arg(library.fileName());
         library.unload();
         return nullptr;
     }

@@ -2,6 +2,7 @@
 // sheets of new puzzles.
 #include "printing.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -88,7 +89,10 @@ void DrawMarks(QPainter& painter, const QRectF& cell, DigitSet marks)
 double ThinLine(double side, double perMm) { return std::max(side / 720, 0.15 * perMm); }
 double ThickLine(double side, double perMm) { return std::max(side / 200, 0.5 * perMm); }
 
-QString GradeName(Grade grade) { return QString::fromUtf8(GRADE_NAMES[static_cast<int>(grade) - 1]); }
+QString GradeName(Grade grade)
+{
+    return QCoreApplication::translate("Grades", GRADE_NAMES[static_cast<int>(grade) - 1]);
+}
 
 // The shown cells of a sheet's solution: its clues as clues, the rest as filled in.
 GameCells SolutionCells(const SheetPuzzle& puzzle)
@@ -120,7 +124,7 @@ void PaintPuzzlePage(QPainter& painter, const QRectF& area, const std::vector<Sh
     for (int i = 0; i < count; ++i) {
         const SheetPuzzle& puzzle = puzzles[static_cast<std::size_t>(first + i)];
         const QRectF& grid = places[static_cast<std::size_t>(i)];
-        const QString caption = QString::fromUtf8(SHEET_PUZZLE_CAPTION)
+        const QString caption = QCoreApplication::translate("Print", SHEET_PUZZLE_CAPTION)
                                     .arg(puzzle.number)
                                     .arg(GradeName(puzzle.grade))
                                     .arg(puzzle.second);
@@ -138,7 +142,7 @@ void PaintSolutionPage(QPainter& painter, const QRectF& area, const std::vector<
     const double titleHeight = TITLE_MM * 2.2 * perMm;
     painter.setPen(Qt::black);
     DrawLine(painter, QRectF(area.left(), area.top(), area.width(), titleHeight),
-             Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8(SHEET_SOLUTIONS_TITLE),
+             Qt::AlignLeft | Qt::AlignTop, QCoreApplication::translate("Print", SHEET_SOLUTIONS_TITLE),
              PrintFont(TITLE_MM * perMm, true));
     const QRectF below(area.left(), area.top() + titleHeight, area.width(), area.height() - titleHeight);
     const double captionHeight = SOLUTION_CAPTION_MM * 1.6 * perMm;
@@ -151,7 +155,7 @@ void PaintSolutionPage(QPainter& painter, const QRectF& area, const std::vector<
         painter.setPen(Qt::black);
         DrawLine(painter, QRectF(grid.left(), grid.top() - captionHeight, grid.width(), captionHeight * 0.8),
                  Qt::AlignLeft | Qt::AlignBottom,
-                 QString::fromUtf8(SHEET_SOLUTION_CAPTION).arg(puzzle.number),
+                 QCoreApplication::translate("Print", SHEET_SOLUTION_CAPTION).arg(puzzle.number),
                  PrintFont(SOLUTION_CAPTION_MM * perMm));
         PaintGrid(painter, grid, SolutionCells(puzzle), PrintOptions{});
     }

@@ -1,6 +1,7 @@
 // qt_desktop.cpp: the Desktop interface on Qt.
 #include "qt_desktop.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -116,9 +117,11 @@ void WaitUntilPlaced(QWidget* window)
 QString RefusedNameReason(const QString& typed)
 {
     if (typed.contains(QLatin1Char('"')))
-        return QStringLiteral("A file name cannot contain a double quote (\").  Please choose another name.");
+        return QCoreApplication::translate(
+            "Files", "A file name cannot contain a double quote (\").  Please choose another name.");
     if (typed.contains(QLatin1Char('*')) || typed.contains(QLatin1Char('?')))
-        return QStringLiteral("A file name cannot contain * or ?.  Please choose another name.");
+        return QCoreApplication::translate("Files",
+                                           "A file name cannot contain * or ?.  Please choose another name.");
     return {};
 }
 
@@ -132,8 +135,8 @@ public:
         auto* typed = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (acceptMode() == AcceptSave && typed != nullptr) {
             if (const QString reason = RefusedNameReason(typed->text()); !reason.isEmpty()) {
-                CentredMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(SAVE_CAPTION), reason,
-                                      QMessageBox::Ok, this);
+                CentredMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("Files", SAVE_CAPTION),
+                                      reason, QMessageBox::Ok, this);
                 box.exec();
                 return;
             }
@@ -320,15 +323,15 @@ std::string ReasonForError(int error)
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return "There is no such file.";
+        return Translate("Files", "There is no such file.");
     case EACCES:
     case EPERM:
-        return "You are not allowed to read it.";
+        return Translate("Files", "You are not allowed to read it.");
     case ELOOP:
-        return "It is a link that leads round in a circle.";
+        return Translate("Files", "It is a link that leads round in a circle.");
     case ENXIO:
         // What opening a socket gives, and a device whose hardware is not there.
-        return "It is a pipe or socket, not a file.";
+        return Translate("Files", "It is a pipe or socket, not a file.");
     default:
         return std::string(std::strerror(error)) + ".";
     }
@@ -340,12 +343,12 @@ std::string ReasonForType(mode_t mode)
     if (S_ISREG(mode))
         return {};
     if (S_ISDIR(mode))
-        return "It is a folder.";
+        return Translate("Files", "It is a folder.");
     if (S_ISFIFO(mode) || S_ISSOCK(mode))
-        return "It is a pipe or socket, not a file.";
+        return Translate("Files", "It is a pipe or socket, not a file.");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "It is a device, not a file.";
-    return "It is not a file.";
+        return Translate("Files", "It is a device, not a file.");
+    return Translate("Files", "It is not a file.");
 }
 
 class Descriptor {
@@ -415,13 +418,13 @@ bool QtDesktop::ReadFile(const std::string& path, std::size_t maxBytes, std::str
     QFile file(QString::fromUtf8(path));
     if (!file.open(QIODevice::ReadOnly)) {
         const QFileInfo info(file);
-        error = !info.exists() ? "There is no such file."
-                : info.isDir() ? "It is a folder."
+        error = !info.exists() ? Translate("Files", "There is no such file.")
+                : info.isDir() ? Translate("Files", "It is a folder.")
                                : file.errorString().toStdString();
         return false;
     }
     if (file.isSequential() || !QFileInfo(file).isFile()) {
-        error = "It is not a file.";
+        error = Translate("Files", "It is not a file.");
         return false;
     }
     const QByteArray data = file.read(static_cast<qint64>(maxBytes));

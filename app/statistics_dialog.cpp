@@ -1,6 +1,7 @@
 // statistics_dialog.cpp: the table, the streak line and the two buttons.
 #include "statistics_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,25 +24,29 @@ QString TimeText(std::int64_t seconds)
 StatisticsDialog::StatisticsDialog(PlaySession& session, Desktop& desktop, QWidget* parent)
     : QDialog(parent), session_(session), desktop_(desktop)
 {
-    setWindowTitle(QString::fromLatin1(STATISTICS_CAPTION));
+    setWindowTitle(QCoreApplication::translate("Statistics", STATISTICS_CAPTION));
     auto* layout = new QVBoxLayout(this);
     table_ = new QTableWidget(PUZZLE_KINDS, 5, this);
-    table_->setHorizontalHeaderLabels({QStringLiteral("Started"), QStringLiteral("Solved"),
-                                       QStringLiteral("Without help"), QStringLiteral("Best time"),
-                                       QStringLiteral("Median time")});
+    table_->setHorizontalHeaderLabels({QCoreApplication::translate("Statistics", "Started"),
+                                       QCoreApplication::translate("Statistics", "Solved"),
+                                       QCoreApplication::translate("Statistics", "Without help"),
+                                       QCoreApplication::translate("Statistics", "Best time"),
+                                       QCoreApplication::translate("Statistics", "Median time")});
     QStringList kinds;
     for (const int kind : kRows)
-        kinds << QString::fromLatin1(KindName(kind));
+        kinds << QCoreApplication::translate("Grades", KindName(kind));
     table_->setVerticalHeaderLabels(kinds);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
-    table_->setAccessibleName(QStringLiteral("Puzzles started and solved, and times, by kind"));
+    table_->setAccessibleName(
+        QCoreApplication::translate("Statistics", "Puzzles started and solved, and times, by kind"));
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(table_);
     streak_ = new QLabel(this);
     layout->addWidget(streak_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    QPushButton* reset = buttons->addButton(QStringLiteral("&Reset Statistics"), QDialogButtonBox::ResetRole);
+    QPushButton* reset = buttons->addButton(QCoreApplication::translate("Statistics", "&Reset Statistics"),
+                                            QDialogButtonBox::ResetRole);
     connect(reset, &QPushButton::clicked, this, &StatisticsDialog::AskToReset);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
@@ -72,14 +77,19 @@ void StatisticsDialog::Fill()
     }
     const int streak = CurrentStreak(record, LocalDayOf(session_.Calendar().Seconds()));
     streak_->setText(
-        streak == 0   ? QStringLiteral("No streak yet: solve a puzzle today to begin one.")
-        : streak == 1 ? QStringLiteral("Current streak: 1 day with a puzzle solved.")
-                      : QStringLiteral("Current streak: %1 days in a row with a puzzle solved.").arg(streak));
+        streak == 0
+            ? QCoreApplication::translate("Statistics", "No streak yet: solve a puzzle today to begin one.")
+        : streak == 1
+            ? QCoreApplication::translate("Statistics", "Current streak: %n day with a puzzle solved.",
+                                          nullptr, streak)
+            : QCoreApplication::translate(
+                  "Statistics", "Current streak: %n days in a row with a puzzle solved.", nullptr, streak));
 }
 
 void StatisticsDialog::AskToReset()
 {
-    if (!desktop_.AskYesNo(STATISTICS_CAPTION, RESET_STATISTICS_QUESTION))
+    if (!desktop_.AskYesNo(Translate("Statistics", STATISTICS_CAPTION),
+                           Translate("Statistics", RESET_STATISTICS_QUESTION)))
         return;
     session_.ResetRecord();
     Fill();

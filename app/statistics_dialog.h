@@ -9,9 +9,10 @@
 class QLabel;
 class QTableWidget;
 
-inline constexpr const char* STATISTICS_CAPTION = "Statistics";
-inline constexpr const char* RESET_STATISTICS_QUESTION =
-    "Reset the statistics?  Every count, best time and the streak start again from nothing.";
+// In English; shown as QCoreApplication::translate("Statistics", ...).
+inline constexpr const char* STATISTICS_CAPTION = TRANSLATABLE("Statistics", "Statistics");
+inline constexpr const char* RESET_STATISTICS_QUESTION = TRANSLATABLE(
+    "Statistics", "Reset the statistics?  Every count, best time and the streak start again from nothing.");
 
 // For each kind of puzzle: started, solved, solved without help, and the best and median
 // times of those; below, the current streak. Reset Statistics empties the record once the

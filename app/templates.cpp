@@ -23,10 +23,16 @@ constexpr int kBoxFrameY[3] = {148, 95, 42};
 constexpr int kPadColumnX[3] = {240, 257, 274};
 constexpr int kPadRowY[3] = {101, 114, 127};
 constexpr const char* kDigits[GRID_SIZE] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
-constexpr const char* kColumnNames[GRID_SIZE] = {"Column 1", "Column 2", "Column 3", "Column 4", "Column 5",
-                                                 "Column 6", "Column 7", "Column 8", "Column 9"};
-constexpr const char* kRowNames[GRID_SIZE] = {"Row 1", "Row 2", "Row 3", "Row 4", "Row 5",
-                                              "Row 6", "Row 7", "Row 8", "Row 9"};
+constexpr const char* kColumnNames[GRID_SIZE] = {
+    TRANSLATABLE("Window", "Column 1"), TRANSLATABLE("Window", "Column 2"),
+    TRANSLATABLE("Window", "Column 3"), TRANSLATABLE("Window", "Column 4"),
+    TRANSLATABLE("Window", "Column 5"), TRANSLATABLE("Window", "Column 6"),
+    TRANSLATABLE("Window", "Column 7"), TRANSLATABLE("Window", "Column 8"),
+    TRANSLATABLE("Window", "Column 9")};
+constexpr const char* kRowNames[GRID_SIZE] = {
+    TRANSLATABLE("Window", "Row 1"), TRANSLATABLE("Window", "Row 2"), TRANSLATABLE("Window", "Row 3"),
+    TRANSLATABLE("Window", "Row 4"), TRANSLATABLE("Window", "Row 5"), TRANSLATABLE("Window", "Row 6"),
+    TRANSLATABLE("Window", "Row 7"), TRANSLATABLE("Window", "Row 8"), TRANSLATABLE("Window", "Row 9")};
 
 DialogTemplate MakeGridTemplate()
 {
@@ -36,19 +42,22 @@ DialogTemplate MakeGridTemplate()
         for (int column = 0; column < GRID_SIZE; ++column)
             controls.push_back(
                 {ControlKind::Cell, CellId(row, column), kCellColumnX[column], kCellRowY[row], 15, 12, ""});
-    controls.push_back({ControlKind::Button, CTL_SOLVE, 243, 170, 43, 12, "SOLVE"});
-    controls.push_back({ControlKind::Button, CTL_RESET, 243, 188, 43, 12, "Reset"});
+    controls.push_back({ControlKind::Button, CTL_SOLVE, 243, 170, 43, 12, TRANSLATABLE("Window", "SOLVE")});
+    controls.push_back({ControlKind::Button, CTL_RESET, 243, 188, 43, 12, TRANSLATABLE("Window", "Reset")});
     controls.push_back({ControlKind::StatusText, CTL_STATUS, 18, 222, 250, 26, WELCOME_MESSAGE});
-    controls.push_back({ControlKind::Frame, CTL_NONE, 11, 213, 282, 43, "Messages"});
-    controls.push_back({ControlKind::Frame, CTL_NONE, 237, 36, 55, 171, "Options"});
-    controls.push_back({ControlKind::Button, CTL_HINT, 243, 49, 43, 12, "HINT"});
-    controls.push_back({ControlKind::Clock, CTL_CLOCK, 240, 68, 49, 14, "0:00", "Time played"});
-    controls.push_back({ControlKind::Button, CTL_PAUSE, 243, 86, 43, 12, "Pause"});
+    controls.push_back({ControlKind::Frame, CTL_NONE, 11, 213, 282, 43, TRANSLATABLE("Window", "Messages")});
+    controls.push_back({ControlKind::Frame, CTL_NONE, 237, 36, 55, 171, TRANSLATABLE("Window", "Options")});
+    controls.push_back({ControlKind::Button, CTL_HINT, 243, 49, 43, 12, TRANSLATABLE("Window", "HINT")});
+    controls.push_back(
+        {ControlKind::Clock, CTL_CLOCK, 240, 68, 49, 14, "0:00", TRANSLATABLE("Window", "Time played")});
+    controls.push_back({ControlKind::Button, CTL_PAUSE, 243, 86, 43, 12, TRANSLATABLE("Window", "Pause")});
     for (int digit = 1; digit <= GRID_SIZE; ++digit)
         controls.push_back({ControlKind::Button, PadId(digit), kPadColumnX[(digit - 1) % 3],
                             kPadRowY[(digit - 1) / 3], 15, 12, kDigits[digit - 1]});
-    controls.push_back({ControlKind::Button, CTL_PAD_ERASE, 240, 141, 49, 12, "Erase"});
-    controls.push_back({ControlKind::Toggle, CTL_PENCIL_MODE, 240, 155, 49, 12, "Pencil Mode"});
+    controls.push_back(
+        {ControlKind::Button, CTL_PAD_ERASE, 240, 141, 49, 12, TRANSLATABLE("Window", "Erase")});
+    controls.push_back(
+        {ControlKind::Toggle, CTL_PENCIL_MODE, 240, 155, 49, 12, TRANSLATABLE("Window", "Pencil Mode")});
     for (int column = 0; column < GRID_SIZE; ++column)
         controls.push_back({ControlKind::Label, CTL_NONE, kColumnLabelX[column], 28, 8, 8, kDigits[column],
                             kColumnNames[column]});
@@ -75,13 +84,15 @@ const DialogTemplate& GridTemplate()
 
 const DialogTemplate& AboutTemplate()
 {
-    static const DialogTemplate dialog{183,
-                                       142,
-                                       "About Cellwright...",
-                                       {
-                                           {ControlKind::DefaultButton, IDOK, 63, 118, 50, 14, "OK"},
-                                           {ControlKind::AboutText, CTL_NONE, 54, 18, 93, 95, ""},
-                                           {ControlKind::Icon, CTL_ABOUT_ICON, 27, 18, 20, 20, ""},
-                                       }};
+    static const DialogTemplate dialog{
+        183,
+        142,
+        TRANSLATABLE("About", "About Cellwright..."),
+        {
+            {ControlKind::DefaultButton, IDOK, 63, 118, 50, 14, TRANSLATABLE("About", "OK")},
+            {ControlKind::AboutText, CTL_NONE, 54, 18, 93, 95, ""},
+            {ControlKind::Icon, CTL_ABOUT_ICON, 27, 18, 20, 20, ""},
+        },
+        "About"};
     return dialog;
 }

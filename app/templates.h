@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "resource.h"
+#include "translation.h"
 
 // Identifier of a control that no command reads or writes.
 inline constexpr int CTL_NONE = -1;
@@ -35,10 +36,14 @@ struct ControlTemplate {
     const char* name = nullptr; // what a screen reader calls it, where the text alone is unclear
 };
 
+// The texts are English, marked for lupdate: a control shows
+// QCoreApplication::translate(context, text), and the status line and the cover the "Status"
+// context's text.
 struct DialogTemplate {
     int width, height; // the client area
     const char* caption;
     std::vector<ControlTemplate> controls; // in reading order
+    const char* context = "Window";
 };
 
 // The grid window: cells 1000-1080, buttons, status line, labels, frames and banner.

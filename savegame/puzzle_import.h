@@ -26,7 +26,8 @@ struct PuzzleImport {
 // Checks a reading (a refused one stays refused) and words the outcome.
 PuzzleImport ImportPuzzle(const PuzzleReading& reading, PuzzleSource source);
 
-inline constexpr const char* CLIPBOARD_EMPTY_PROBLEM = "The clipboard holds no text.";
+inline constexpr const char* CLIPBOARD_EMPTY_PROBLEM =
+    TRANSLATABLE("Puzzles", "The clipboard holds no text.");
 
 // Paste Puzzle: the clipboard's text, as ReadPuzzleFile read it, becomes the game; otherwise
 // the status line says why not and the grid stays. True when it was pasted.

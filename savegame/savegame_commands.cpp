@@ -37,17 +37,21 @@ void RememberChoice(FileDialogState& state, const FileChoice& choice)
     state.fullPath = AbsolutePath(state.fileName);
 }
 
-// "could not be saved to NAME.  REASON" in the program's two-blank style.
+// "Your game could not be saved to "NAME".  REASON" in the program's two-blank style; what
+// is the first sentence with %1 for the file.
 std::string FailureText(const char* what, const std::string& path, const std::string& reason)
 {
-    std::string text = std::string("Your game could not be ") + what + " \"" + path + "\".";
+    std::string text = FillArguments(Translate("Files", what), {path});
     if (!reason.empty()) {
-        text += "  " + reason;
+        text = JoinSentences(text, reason);
         if (text.back() != '.')
             text += '.';
     }
     return text;
 }
+
+constexpr const char* LOAD_FAILED = TRANSLATABLE("Files", "Your game could not be loaded from \"%1\".");
+constexpr const char* SAVE_FAILED = TRANSLATABLE("Files", "Your game could not be saved to \"%1\".");
 
 // Reads the file state names and starts its puzzle; confirm says so in a message box too.
 bool LoadNamedFile(Game& game, Desktop& desktop, FileDialogState& state, bool confirm)
@@ -55,19 +59,21 @@ bool LoadNamedFile(Game& game, Desktop& desktop, FileDialogState& state, bool co
     std::string bytes;
     std::string error;
     if (!desktop.ReadFile(state.fullPath, PUZZLE_FILE_READ_LIMIT, bytes, error)) {
-        desktop.ShowMessage(LOAD_CAPTION, FailureText("loaded from", state.fullPath, error));
+        desktop.ShowMessage(Translate("Files", LOAD_CAPTION),
+                            FailureText(LOAD_FAILED, state.fullPath, error));
         return false;
     }
     const PuzzleImport imported = ImportPuzzle(ReadPuzzleFile(bytes), PuzzleSource::File);
     if (!imported.problem.empty()) {
-        desktop.ShowMessage(LOAD_CAPTION, FailureText("loaded from", state.fullPath, imported.problem));
+        desktop.ShowMessage(Translate("Files", LOAD_CAPTION),
+                            FailureText(LOAD_FAILED, state.fullPath, imported.problem));
         return false;
     }
     game.StartPuzzle(imported.cells);
     game.SetStatus(imported.status);
     state.gameIsInFile = true;
     if (confirm)
-        desktop.ShowMessage(LOAD_CAPTION, LOADED_MESSAGE);
+        desktop.ShowMessage(Translate("Files", LOAD_CAPTION), Translate("Files", LOADED_MESSAGE));
     return true;
 }
 
@@ -106,7 +112,9 @@ FileDialogRequest PrepareSaveDialog(const FileDialogState& state)
     // In the order of SaveFormat.
     return {state.folder,
             ProposedSaveName(state.gameIsInFile ? state.fileName : std::string()),
-            {{GAME_FILTER, SAVED_GAME_DEFAULT_SUFFIX}, {SDK_FILTER, "sdk"}, {PUZZLE_LINE_FILTER, "txt"}}};
+            {{Translate("Files", GAME_FILTER), SAVED_GAME_DEFAULT_SUFFIX},
+             {Translate("Files", SDK_FILTER), "sdk"},
+             {Translate("Files", PUZZLE_LINE_FILTER), "txt"}}};
 }
 
 FileDialogRequest PrepareOpenDialog(const FileDialogState& state)
@@ -114,7 +122,9 @@ FileDialogRequest PrepareOpenDialog(const FileDialogState& state)
     // A name typed without a suffix is completed only when the entry names one kind of file.
     return {state.folder,
             state.fileName,
-            {{GAME_FILTER, SAVED_GAME_DEFAULT_SUFFIX}, {PUZZLES_FILTER, ""}, {ALL_FILES_FILTER, ""}}};
+            {{Translate("Files", GAME_FILTER), SAVED_GAME_DEFAULT_SUFFIX},
+             {Translate("Files", PUZZLES_FILTER), ""},
+             {Translate("Files", ALL_FILES_FILTER), ""}}};
 }
 
 std::string WriteGameAs(const Game& game, SaveFormat format)
@@ -146,11 +156,12 @@ SaveOutcome OnSaveGame(const Game& game, Desktop& desktop, FileDialogState& stat
         format = SaveFormat::Sdk;
     std::string error;
     if (!desktop.WriteFile(state.fullPath, WriteGameAs(game, format), error)) {
-        desktop.ShowMessage(SAVE_CAPTION, FailureText("saved to", state.fullPath, error));
+        desktop.ShowMessage(Translate("Files", SAVE_CAPTION),
+                            FailureText(SAVE_FAILED, state.fullPath, error));
         return SaveOutcome::NotSaved;
     }
     state.gameIsInFile = true;
-    desktop.ShowMessage(SAVE_CAPTION, SAVED_MESSAGE);
+    desktop.ShowMessage(Translate("Files", SAVE_CAPTION), Translate("Files", SAVED_MESSAGE));
     return format == SaveFormat::Game ? SaveOutcome::GameSaved : SaveOutcome::PuzzleSaved;
 }
 

@@ -11,17 +11,19 @@
 inline constexpr const char* UNTITLED_GAME_NAME = "Untitled.skg";
 // Added to a name typed without a suffix, so that every saved game is listed by Load Game.
 inline constexpr const char* SAVED_GAME_DEFAULT_SUFFIX = "skg";
-inline constexpr const char* SAVE_CAPTION = "Save Game As...";
-inline constexpr const char* LOAD_CAPTION = "Load Game...";
-inline constexpr const char* SAVED_MESSAGE = "Your game has been saved.";
-inline constexpr const char* LOADED_MESSAGE = "Your game has been loaded.";
+// The English texts; the dialogs and boxes show Translate("Files", ...) of them.
+inline constexpr const char* SAVE_CAPTION = TRANSLATABLE("Files", "Save Game As...");
+inline constexpr const char* LOAD_CAPTION = TRANSLATABLE("Files", "Load Game...");
+inline constexpr const char* SAVED_MESSAGE = TRANSLATABLE("Files", "Your game has been saved.");
+inline constexpr const char* LOADED_MESSAGE = TRANSLATABLE("Files", "Your game has been loaded.");
 
-// The entries of the two file dialogs' lists of file types.
-inline constexpr const char* GAME_FILTER = "Cellwright games (*.skg)";
-inline constexpr const char* PUZZLES_FILTER = "Puzzles (*.sdk *.sdm *.ss *.txt)";
-inline constexpr const char* ALL_FILES_FILTER = "All files (*)";
-inline constexpr const char* SDK_FILTER = "Puzzle grid (*.sdk)";
-inline constexpr const char* PUZZLE_LINE_FILTER = "Puzzle line (*.txt)";
+// The entries of the two file dialogs' lists of file types; a translation keeps the patterns
+// in parentheses as they are.
+inline constexpr const char* GAME_FILTER = TRANSLATABLE("Files", "Cellwright games (*.skg)");
+inline constexpr const char* PUZZLES_FILTER = TRANSLATABLE("Files", "Puzzles (*.sdk *.sdm *.ss *.txt)");
+inline constexpr const char* ALL_FILES_FILTER = TRANSLATABLE("Files", "All files (*)");
+inline constexpr const char* SDK_FILTER = TRANSLATABLE("Files", "Puzzle grid (*.sdk)");
+inline constexpr const char* PUZZLE_LINE_FILTER = TRANSLATABLE("Files", "Puzzle line (*.txt)");
 
 // What Save Game As writes, in the order of its list of file types: Cellwright's saved game
 // keeps everything; the two puzzle formats keep only the digits shown, all as clues.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "text_decoding.h"
+#include "translation.h"
 
 namespace {
 
@@ -49,8 +50,6 @@ std::string_view Body(std::string_view line)
         return {};
     return Trim(trimmed.substr(0, trimmed.find('#')));
 }
-
-std::string CellCount(std::size_t cells) { return std::to_string(cells) + (cells == 1 ? " cell" : " cells"); }
 
 // The text's lines one at a time: CR LF, CR CR LF (a CR LF written in text mode) and LF each
 // end a line, and so does a CR on its own.
@@ -93,11 +92,20 @@ private:
     int number_ = 0;
 };
 
+// The reason is a whole sentence, "It is not a puzzle: ...", in the player's language.
 PuzzleReading Refused(const std::string& why)
 {
     PuzzleReading refused;
-    refused.problem = "It is not a puzzle: " + why;
+    refused.problem = why;
     return refused;
+}
+
+// The reasons that count cells: the singular and the plural each carry %n.
+PuzzleReading RefusedCount(std::size_t cells, const char* singular, const char* plural)
+{
+    const int count = static_cast<int>(cells);
+    return Refused(cells == 1 ? Translate("Puzzles", singular, nullptr, count)
+                              : Translate("Puzzles", plural, nullptr, count));
 }
 
 // Every digit a clue.
@@ -226,7 +234,9 @@ PuzzleReading ReadLink(std::string_view line, std::size_t board)
         if (cells < kCells)
             digits[cells].digit = DigitOf(line[at]);
     if (cells != kCells)
-        return Refused("the SudokuWiki link holds " + CellCount(cells) + ".");
+        return RefusedCount(
+            cells, TRANSLATABLE_COUNT("Puzzles", "It is not a puzzle: the SudokuWiki link holds %n cell."),
+            TRANSLATABLE_COUNT("Puzzles", "It is not a puzzle: the SudokuWiki link holds %n cells."));
     return Read(digits, FORMAT_SUDOKUWIKI);
 }
 
@@ -268,7 +278,8 @@ PuzzleReading ReadHodoku(std::string_view line)
         if (placed)
             ++at;
         if (at >= grid.size() || (!IsDigitChar(grid[at]) && (placed || (grid[at] != '.' && grid[at] != '0'))))
-            return Refused("the HoDoKu line's grid holds something other than cells.");
+            return Refused(Translate(
+                "Puzzles", "It is not a puzzle: the HoDoKu line's grid holds something other than cells."));
         if (cells < kCells) {
             const std::uint8_t digit = DigitOf(grid[at]);
             reading.cells[cells] = {digit,
@@ -279,7 +290,9 @@ PuzzleReading ReadHodoku(std::string_view line)
         }
     }
     if (cells != kCells)
-        return Refused("the HoDoKu line holds " + CellCount(cells) + ".");
+        return RefusedCount(
+            cells, TRANSLATABLE_COUNT("Puzzles", "It is not a puzzle: the HoDoKu line holds %n cell."),
+            TRANSLATABLE_COUNT("Puzzles", "It is not a puzzle: the HoDoKu line holds %n cells."));
     reading.puzzles = 1;
     reading.format = FORMAT_HODOKU;
     // An empty field lists a puzzle as it starts, not a position with candidates struck:
@@ -479,9 +492,13 @@ GridReading ReadGrid(std::string_view body, int number, LineReader& lines)
     } else if (allOnePiece && cells == kCells) {
         grid.reading = Read(pieces, FORMAT_LINE);
     } else if (cells != kCells) {
-        grid.reading = Refused("it holds " + CellCount(cells) + ".");
+        grid.reading =
+            RefusedCount(cells, TRANSLATABLE_COUNT("Puzzles", "It is not a puzzle: it holds %n cell."),
+                         TRANSLATABLE_COUNT("Puzzles", "It is not a puzzle: it holds %n cells."));
     } else {
-        grid.reading = Refused("line " + std::to_string(badLine) + " is not a row of 9 cells.");
+        grid.reading = Refused(
+            FillArguments(Translate("Puzzles", "It is not a puzzle: line %1 is not a row of 9 cells."),
+                          {std::to_string(badLine)}));
     }
     return grid;
 }
@@ -854,7 +871,7 @@ PuzzleReading ReadPuzzleText(std::string_view text)
 {
     const DecodedText decoded = DecodeText(text.substr(0, PUZZLE_TEXT_READ_LIMIT));
     if (decoded.binary)
-        return Refused("it holds binary data, not text.");
+        return Refused(Translate("Puzzles", "It is not a puzzle: it holds binary data, not text."));
     LineReader lines(decoded.chars);
     std::optional<PuzzleReading> loneLine; // why a lone line passed over is not a puzzle
     std::optional<LineReader> leadIn;      // before the blank lines, comments and rules just passed
@@ -891,7 +908,7 @@ PuzzleReading ReadPuzzleText(std::string_view text)
             if (drawn.cells)
                 return Read(*drawn.cells, FORMAT_PRINTED);
             if (drawn.blankCells)
-                return Refused("blank cells need a dot or a zero.");
+                return Refused(Translate("Puzzles", "It is not a puzzle: blank cells need a dot or a zero."));
             return grid.reading;
         }
         if (!loneLine)
@@ -899,5 +916,6 @@ PuzzleReading ReadPuzzleText(std::string_view text)
     }
     if (loneLine)
         return *loneLine;
-    return Refused(anyText ? "it holds no grid." : "it is empty.");
+    return Refused(anyText ? Translate("Puzzles", "It is not a puzzle: it holds no grid.")
+                           : Translate("Puzzles", "It is not a puzzle: it is empty."));
 }

@@ -43,7 +43,8 @@
 // Reading looks at no byte past this many; a longer list of puzzles is counted this far.
 inline constexpr std::size_t PUZZLE_TEXT_READ_LIMIT = std::size_t{1} << 20;
 
-// The names `format` takes, for the status line.
+// The names `format` takes, in English; the status line names each in the player's language
+// (puzzle_import.h).
 inline constexpr std::string_view FORMAT_LINE = "81-character line";
 inline constexpr std::string_view FORMAT_LINES = "list of 81-character lines (.sdm)";
 inline constexpr std::string_view FORMAT_SDK = ".sdk grid";
@@ -56,7 +57,7 @@ struct PuzzleReading {
     GameCells cells{};   // the digits with their origins, and pencil marks on empty cells
     int puzzles = 0;     // how many the text holds; 0 when refused
     std::string format;  // one of the FORMAT_ names; empty when refused
-    std::string problem; // "It is not a puzzle: ..." ; empty when read
+    std::string problem; // "It is not a puzzle: ...", translated; empty when read
 };
 
 // Reads the first puzzle of a text in any of the formats above, or says why it holds none.

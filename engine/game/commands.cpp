@@ -49,7 +49,7 @@ void SayWhyNoSolution(Game& game)
 {
     const int wrong = FirstWrongDigit(game.Cells());
     if (wrong < 0)
-        game.SetStatus(NO_SOLUTION_MESSAGE, StatusKind::DescribesGrid);
+        game.SetStatus(Translate("Status", NO_SOLUTION_MESSAGE), StatusKind::DescribesGrid);
     else
         game.SetStatus(WrongDigitTitle(wrong, game.Digit(wrong)), StatusKind::DescribesGrid);
 }
@@ -58,14 +58,17 @@ void SayWhyNoSolution(Game& game)
 
 std::string HintMessage(int column, int row)
 {
-    return "A hint has been given at  (column " + std::to_string(column) + ", row " + std::to_string(row) +
-           ").  Press HINT for another, or SOLVE to solve the Sudoku matrix.";
+    return FillArguments(Translate("Status", "A hint has been given at  (column %1, row %2).  Press HINT for "
+                                             "another, or SOLVE to solve the Sudoku matrix."),
+                         {std::to_string(column), std::to_string(row)});
 }
 
 std::string NewGameMessage(int values)
 {
-    return "A new game has been initialized with " + std::to_string(values) +
-           " values.  Press HINT for some help, or SOLVE to solve the Sudoku matrix.";
+    return FillArguments(Translate("Status",
+                                   "A new game has been initialized with %1 values.  Press HINT for "
+                                   "some help, or SOLVE to solve the Sudoku matrix."),
+                         {std::to_string(values)});
 }
 
 void OnSolve(Game& game)
@@ -78,7 +81,7 @@ void OnSolve(Game& game)
     for (int cell = 0; cell < CELL_COUNT; ++cell)
         game.PlaceHelp(cell, grid.values[RowOf(cell)][ColumnOf(cell)]);
     game.MarkHelped();
-    game.SetStatus(SOLVED_MESSAGE, StatusKind::DescribesGrid);
+    game.SetStatus(Translate("Status", SOLVED_MESSAGE), StatusKind::DescribesGrid);
 }
 
 void OnHint(Game& game, const Clock& clock)
@@ -90,7 +93,7 @@ void OnHint(Game& game, const Clock& clock)
         return;
     }
     if (everyCellGiven) {
-        game.SetStatus(NO_HINT_NEEDED_MESSAGE, StatusKind::DescribesGrid);
+        game.SetStatus(Translate("Status", NO_HINT_NEEDED_MESSAGE), StatusKind::DescribesGrid);
         return;
     }
     RandomSource random;
@@ -104,15 +107,15 @@ void OnHint(Game& game, const Clock& clock)
 void OnReset(Game& game)
 {
     game.ClearAll();
-    game.SetStatus(WELCOME_MESSAGE);
+    game.SetStatus(Translate("Status", WELCOME_MESSAGE));
 }
 
 void OnRestart(Game& game)
 {
     if (game.Restart())
-        game.SetStatus(RESTARTED_MESSAGE);
+        game.SetStatus(Translate("Status", RESTARTED_MESSAGE));
     else
-        game.SetStatus(NOTHING_TO_RESTART_MESSAGE);
+        game.SetStatus(Translate("Status", NOTHING_TO_RESTART_MESSAGE));
 }
 
 void OnFillInPencilMarks(Game& game) { game.SetAllMarks(FillInPencilMarks(GridOfDigits(game.Cells()))); }

@@ -12,18 +12,19 @@
 #include "random.h"
 
 inline constexpr const char* SOLVED_MESSAGE =
-    "A valid solution has been reached!  Press Reset to clear the matrix.";
-inline constexpr const char* NO_SOLUTION_MESSAGE =
-    "No solution for the matrix was found.  Please check your fixed values.  Press Reset to "
-    "clear the matrix.";
-inline constexpr const char* NO_HINT_NEEDED_MESSAGE =
-    "Congratulations, you no longer need any hints!  The matrix is solved.  Press Reset to "
-    "clear the matrix.";
-inline constexpr const char* PLEASE_WAIT_MESSAGE = "Please wait while the new puzzle is created...";
+    TRANSLATABLE("Status", "A valid solution has been reached!  Press Reset to clear the matrix.");
+inline constexpr const char* NO_SOLUTION_MESSAGE = TRANSLATABLE(
+    "Status", "No solution for the matrix was found.  Please check your fixed values.  Press Reset to "
+              "clear the matrix.");
+inline constexpr const char* NO_HINT_NEEDED_MESSAGE = TRANSLATABLE(
+    "Status", "Congratulations, you no longer need any hints!  The matrix is solved.  Press Reset to "
+              "clear the matrix.");
+inline constexpr const char* PLEASE_WAIT_MESSAGE =
+    TRANSLATABLE("Status", "Please wait while the new puzzle is created...");
 inline constexpr const char* RESTARTED_MESSAGE =
-    "The puzzle starts again from its clues.  The clock starts again too.";
-inline constexpr const char* NOTHING_TO_RESTART_MESSAGE =
-    "There is nothing to take away: Restart keeps a puzzle's clues and removes everything else.";
+    TRANSLATABLE("Status", "The puzzle starts again from its clues.  The clock starts again too.");
+inline constexpr const char* NOTHING_TO_RESTART_MESSAGE = TRANSLATABLE(
+    "Status", "There is nothing to take away: Restart keeps a puzzle's clues and removes everything else.");
 
 // "A hint has been given at  (column C, row R)..." with column and row counted from 1.
 std::string HintMessage(int column, int row);

@@ -22,7 +22,8 @@ std::string SecondPressText(const Explanation& explanation)
         shown.set(static_cast<std::size_t>(highlighted.cell));
     if (shown.none())
         return explanation.second;
-    return explanation.second + "  Highlighted: " + CellNames(shown) + ".";
+    return FillArguments(Translate("Explain", "%1  Highlighted: %2."),
+                         {explanation.second, CellNames(shown)});
 }
 
 void OnExplainNextStep(Game& game, ExplainState& state)
@@ -48,7 +49,9 @@ void OnExplainNextStep(Game& game, ExplainState& state)
         game.MarkHelped();
         state = {};
         // A step that finishes the puzzle says so, not that there is a next one.
-        game.SetStatus(game.IsSolved() ? SOLVED_TEXT : STEP_DONE_MESSAGE, StatusKind::DescribesGrid);
+        game.SetStatus(game.IsSolved() ? Translate("Explain", SOLVED_TEXT)
+                                       : Translate("Explain", STEP_DONE_MESSAGE),
+                       StatusKind::DescribesGrid);
         return;
     }
 }

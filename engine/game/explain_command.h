@@ -5,7 +5,8 @@
 #include "explain.h"
 #include "game.h"
 
-inline constexpr const char* STEP_DONE_MESSAGE = "Done.  Choose Explain Next Step again for the next one.";
+inline constexpr const char* STEP_DONE_MESSAGE =
+    TRANSLATABLE("Explain", "Done.  Choose Explain Next Step again for the next one.");
 
 // Where the presses have got to, and the grid the explanation was found on; the play
 // session keeps one and starts it again (presses = 0) when the grid is no longer that one.

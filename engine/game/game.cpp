@@ -1,24 +1,32 @@
 // game.cpp: the game's operations, the record of what they change, and the status rules.
 #include "game.h"
 
-namespace {
+#include "translation.h"
 
-std::string Plural(int count, const char* one, const char* many)
-{
-    return std::to_string(count) + ' ' + (count == 1 ? one : many);
-}
+namespace {
 
 std::string TimeTaken(std::int64_t seconds)
 {
-    std::string taken;
-    if (seconds < 60) {
-        taken = std::to_string(seconds) + " s";
-    } else if (seconds < 3600) {
-        taken = std::to_string(seconds / 60) + " min " + std::to_string(seconds % 60) + " s";
-    } else {
-        taken = std::to_string(seconds / 3600) + " h " + std::to_string(seconds % 3600 / 60) + " min";
-    }
-    return taken;
+    if (seconds < 60)
+        return FillArguments(Translate("Status", "%1 s", "seconds taken"), {std::to_string(seconds)});
+    if (seconds < 3600)
+        return FillArguments(Translate("Status", "%1 min %2 s", "minutes and seconds taken"),
+                             {std::to_string(seconds / 60), std::to_string(seconds % 60)});
+    return FillArguments(Translate("Status", "%1 h %2 min", "hours and minutes taken"),
+                         {std::to_string(seconds / 3600), std::to_string(seconds % 3600 / 60)});
+}
+
+// "12 cells left." and "3 cells clash.", as the live line counts them.
+std::string CellsLeft(int empty)
+{
+    return empty == 1 ? Translate("Status", "%n cell left.", nullptr, empty)
+                      : Translate("Status", "%n cells left.", nullptr, empty);
+}
+
+std::string CellsClash(int clashing)
+{
+    return clashing == 1 ? Translate("Status", "%n cell clashes.", nullptr, clashing)
+                         : Translate("Status", "%n cells clash.", nullptr, clashing);
 }
 
 } // namespace
@@ -37,7 +45,8 @@ CellState UnpackCell(std::uint16_t packed)
 
 std::string SolvedMessage(std::int64_t seconds)
 {
-    return "Solved in " + TimeTaken(seconds) + ".  Choose File > New Puzzle for another.";
+    return FillArguments(Translate("Status", "Solved in %1.  Choose File > New Puzzle for another."),
+                         {TimeTaken(seconds)});
 }
 
 std::string ClockText(std::int64_t seconds)
@@ -51,34 +60,43 @@ std::string ClockText(std::int64_t seconds)
 
 std::string ClockSpokenText(std::int64_t seconds)
 {
-    std::string text = "Time played";
-    const std::int64_t hours = seconds / 3600;
-    const std::int64_t minutes = seconds % 3600 / 60;
+    const int hours = static_cast<int>(seconds / 3600);
+    const int minutes = static_cast<int>(seconds % 3600 / 60);
+    const int rest = static_cast<int>(seconds % 60);
+    std::string parts;
     if (hours > 0)
-        text += " " + Plural(static_cast<int>(hours), "hour", "hours");
+        parts = hours == 1 ? Translate("Status", "%n hour", nullptr, hours)
+                           : Translate("Status", "%n hours", nullptr, hours);
     if (hours > 0 || minutes > 0)
-        text += " " + Plural(static_cast<int>(minutes), "minute", "minutes");
-    return text + " " + Plural(static_cast<int>(seconds % 60), "second", "seconds");
+        parts +=
+            (parts.empty() ? "" : " ") + (minutes == 1 ? Translate("Status", "%n minute", nullptr, minutes)
+                                                       : Translate("Status", "%n minutes", nullptr, minutes));
+    parts += (parts.empty() ? "" : " ") + (rest == 1 ? Translate("Status", "%n second", nullptr, rest)
+                                                     : Translate("Status", "%n seconds", nullptr, rest));
+    return FillArguments(Translate("Status", "Time played %1"), {parts});
 }
 
 std::string SolvedBestMessage(std::int64_t seconds, const std::string& kind)
 {
-    return "Solved in " + TimeTaken(seconds) + ", your best " + kind +
-           " time yet.  Choose File > New Puzzle for another.";
+    return FillArguments(
+        Translate("Status", "Solved in %1, your best %2 time yet.  Choose File > New Puzzle for another."),
+        {TimeTaken(seconds), kind});
 }
 
 std::string LiveMessage(int empty, int clashing)
 {
     if (empty == 0)
-        return clashing == 0 ? std::string("The grid is full.")
-                             : "The grid is full, but " + Plural(clashing, "cell clashes.", "cells clash.");
-    const std::string left = Plural(empty, "cell left.", "cells left.");
+        return clashing == 0 ? Translate("Status", "The grid is full.")
+               : clashing == 1
+                   ? Translate("Status", "The grid is full, but %n cell clashes.", nullptr, clashing)
+                   : Translate("Status", "The grid is full, but %n cells clash.", nullptr, clashing);
     if (clashing == 0)
-        return left;
-    return Plural(clashing, "cell clashes.", "cells clash.") + "  " + left;
+        return CellsLeft(empty);
+    return JoinSentences(CellsClash(clashing), CellsLeft(empty));
 }
 
-Game::Game(const SteadyClock& clock) : clock_(clock), status_(WELCOME_MESSAGE), shownStatus_(WELCOME_MESSAGE)
+Game::Game(const SteadyClock& clock)
+    : clock_(clock), status_(Translate("Status", WELCOME_MESSAGE)), shownStatus_(status_)
 {
 }
 
@@ -356,7 +374,7 @@ void Game::FollowPlayer(bool typed)
     // replaces it.
     if (empty == 0 && clashing == 0) {
         const bool timed = typed && progress_.timed;
-        SetStatus(timed ? SolvedMessage(PlayedSeconds()) : std::string(SOLVED_UNTIMED_MESSAGE),
+        SetStatus(timed ? SolvedMessage(PlayedSeconds()) : Translate("Status", SOLVED_UNTIMED_MESSAGE),
                   StatusKind::DescribesGrid);
         return;
     }

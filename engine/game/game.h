@@ -18,10 +18,12 @@
 #include "cells.h"
 #include "clashes.h"
 #include "clock.h"
+#include "translation.h"
 
-inline constexpr const char* WELCOME_MESSAGE =
-    "For a new game, select File > New Puzzle.  Or, enter your own values and press SOLVE to "
-    "generate the Sudoku solution.  Press HINT to get some help (one square at a time).";
+// The status texts are English; the status line shows Translate("Status", ...) of them.
+inline constexpr const char* WELCOME_MESSAGE = TRANSLATABLE(
+    "Status", "For a new game, select File > New Puzzle.  Or, enter your own values and press SOLVE to "
+              "generate the Sudoku solution.  Press HINT to get some help (one square at a time).");
 
 // What the status line says, and whether a change of the grid makes it untrue.
 enum class StatusKind {
@@ -172,7 +174,8 @@ private:
     PuzzleProgress pendingProgress_;
 };
 
-inline constexpr const char* SOLVED_UNTIMED_MESSAGE = "Solved!  Choose File > New Puzzle for another.";
+inline constexpr const char* SOLVED_UNTIMED_MESSAGE =
+    TRANSLATABLE("Status", "Solved!  Choose File > New Puzzle for another.");
 // "Solved in 4 min 12 s.  Choose File > New Puzzle for another."
 std::string SolvedMessage(std::int64_t seconds);
 // The clock's face: "4:12", "1:04:12" past an hour.

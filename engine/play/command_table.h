@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "translation.h"
+
 struct CommandContext;
 
 // Menu commands and the buttons' commands; a button's command is its control's identifier.
@@ -70,7 +72,8 @@ struct Command {
     // Where it stands in the menu bar: 0 a menu of the bar, 1 an item or submenu in it, and
     // so on; -1 for a command that is no menu item (the buttons).
     int depth = -1;
-    // The menu item's text, with '&' before its access key; null for a separator.
+    // The menu item's text in English, with '&' before its access key; null for a separator.
+    // The window shows Translate("Menu", text).
     const char* text = nullptr;
     int id = MENU_POPUP;
     // Keyboard shortcuts, in QKeySequence's portable text, several separated by "; "; "std:"
@@ -78,7 +81,8 @@ struct Command {
     // ("std:Save" is Ctrl+S here), and "|" after it for keys where the platform has none.
     const char* shortcuts = nullptr;
     CommandKind kind = CommandKind::GameStep;
-    // What the Undo and Redo items call the step it makes ("Undo SOLVE").
+    // What the Undo and Redo items call the step it makes ("Undo SOLVE"), in English: the
+    // window shows Translate("Undo", undoName).
     const char* undoName = nullptr;
     // A game started this way counts as saved, until the player moves.
     bool startsNewGame = false;

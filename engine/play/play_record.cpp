@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "translation.h"
+
 namespace {
 
 constexpr std::string_view kHeader = "Cellwright record of play 1";
@@ -41,8 +43,9 @@ int KindOfGrade(int grade) { return grade >= 1 && grade < PUZZLE_KINDS ? grade :
 
 const char* KindName(int kind)
 {
-    static constexpr const char* names[PUZZLE_KINDS] = {"Other", "Easy",   "Medium",
-                                                        "Hard",  "Expert", "Extreme"};
+    static constexpr const char* names[PUZZLE_KINDS] = {
+        TRANSLATABLE("Grades", "Other"), TRANSLATABLE("Grades", "Easy"),   TRANSLATABLE("Grades", "Medium"),
+        TRANSLATABLE("Grades", "Hard"),  TRANSLATABLE("Grades", "Expert"), TRANSLATABLE("Grades", "Extreme")};
     return names[KindOfGrade(kind)];
 }
 

@@ -40,7 +40,7 @@ struct PlayRecord {
 
 // The kind a puzzle of this grade counts under: the grade, or 0 for any other value.
 int KindOfGrade(int grade);
-// "Easy" ... "Extreme", "Other".
+// "Easy" ... "Extreme", "Other", in English: shown as Translate("Grades", name).
 const char* KindName(int kind);
 
 void CountStarted(PlayRecord& record, int grade);

@@ -41,8 +41,8 @@ void PlaySession::SetWindow(WindowCommands* window) { window_ = window != nullpt
 
 std::string WelcomeBackMessage(const Game& game)
 {
-    return "Welcome back.  Your game is as you left it: " +
-           LiveMessage(game.EmptyCount(), static_cast<int>(game.Clashes().count()));
+    return FillArguments(Translate("Status", "Welcome back.  Your game is as you left it: %1"),
+                         {LiveMessage(game.EmptyCount(), static_cast<int>(game.Clashes().count()))});
 }
 
 template <typename Operation>
@@ -121,7 +121,8 @@ void PlaySession::CountSolve()
     game_.MarkSolveCounted();
     recordChanged_ = true;
     if (best && game_.Status() == SolvedMessage(seconds))
-        game_.SetStatus(SolvedBestMessage(seconds, KindName(game_.PuzzleGrade())), StatusKind::DescribesGrid);
+        game_.SetStatus(SolvedBestMessage(seconds, Translate("Grades", KindName(game_.PuzzleGrade()))),
+                        StatusKind::DescribesGrid);
 }
 
 SessionStep PlaySession::Run(int command)
@@ -151,7 +152,7 @@ SessionStep PlaySession::Type(int cell, int digit)
         return ToggleMark(cell, digit);
     if (paused_)
         return {};
-    return RunStep("Typing", false, [&] {
+    return RunStep(TRANSLATABLE("Undo", "Typing"), false, [&] {
         // The first digit of a puzzle of one's own starts it.
         const bool timed = game_.Timed();
         const bool typed = game_.Enter(cell, digit);
@@ -165,7 +166,7 @@ SessionStep PlaySession::ToggleMark(int cell, int digit)
 {
     if (paused_)
         return {};
-    return RunStep("Pencil Mark", false, [&] { return game_.ToggleMark(cell, digit); });
+    return RunStep(TRANSLATABLE("Undo", "Pencil Mark"), false, [&] { return game_.ToggleMark(cell, digit); });
 }
 
 SessionStep PlaySession::PasteIntoCell(int cell)
@@ -223,7 +224,7 @@ void PlaySession::SetPaused(bool paused)
     paused_ = paused;
     UpdateClockHold();
     if (paused_)
-        Say(PAUSED_MESSAGE);
+        Say(Translate("Status", PAUSED_MESSAGE));
     else
         Say(LiveMessage(game_.EmptyCount(), static_cast<int>(game_.Clashes().count())), StatusKind::Live);
 }
@@ -274,7 +275,8 @@ bool PlaySession::MayClose(bool gameKept)
     if (gameKept)
         return true;
     while (HasUnsavedMoves()) {
-        switch (desktop_.AskBeforeClosing(CLOSE_CAPTION, CLOSE_QUESTION)) {
+        switch (desktop_.AskBeforeClosing(Translate("Files", CLOSE_CAPTION),
+                                          Translate("Files", CLOSE_QUESTION))) {
         case CloseChoice::Save:
             switch (OnSaveGame(game_, desktop_, files_)) {
             case SaveOutcome::NotSaved:

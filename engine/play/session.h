@@ -23,11 +23,14 @@
 #include "play_record.h"
 #include "savegame_commands.h"
 
-inline constexpr const char* CLOSE_CAPTION = "Close Cellwright";
-inline constexpr const char* CLOSE_QUESTION = "Save the game before closing?";
-inline constexpr const char* PENCIL_MODE_ON_MESSAGE = "Pencil Mode is on: the digit keys note pencil marks.";
-inline constexpr const char* PENCIL_MODE_OFF_MESSAGE = "Pencil Mode is off: the digit keys enter digits.";
-inline constexpr const char* PAUSED_MESSAGE = "Paused.  Press Resume or any digit key to go on.";
+inline constexpr const char* CLOSE_CAPTION = TRANSLATABLE("Files", "Close Cellwright");
+inline constexpr const char* CLOSE_QUESTION = TRANSLATABLE("Files", "Save the game before closing?");
+inline constexpr const char* PENCIL_MODE_ON_MESSAGE =
+    TRANSLATABLE("Status", "Pencil Mode is on: the digit keys note pencil marks.");
+inline constexpr const char* PENCIL_MODE_OFF_MESSAGE =
+    TRANSLATABLE("Status", "Pencil Mode is off: the digit keys enter digits.");
+inline constexpr const char* PAUSED_MESSAGE =
+    TRANSLATABLE("Status", "Paused.  Press Resume or any digit key to go on.");
 
 // "Welcome back.  Your game is as you left it: 34 cells left."
 std::string WelcomeBackMessage(const Game& game);
@@ -74,7 +77,7 @@ public:
 // states before and after it, by which the close rule knows a saved game when undo or redo
 // comes back to it.
 struct SessionStep {
-    std::string name;
+    std::string name; // English: the window shows Translate("Undo", name)
     GameChange change;
     bool startsNewGame = false;
     std::uint32_t otherState = 0; // the state it does not show now

@@ -24,6 +24,10 @@
   atspi.py size NAME               the control's size on screen, "WIDTHxHEIGHT"
   atspi.py button TITLE NAME       the centre "X Y" of the button so named in the program's
                                    window so titled (a message box, say)
+  atspi.py menu NAME               the items of the menu bar's menu so named (its title without
+                                   the '&' of its access key), one a line, separators left out
+  atspi.py texts TITLE             the texts of the labels in the program's window so titled
+                                   (a message box, say), one a line
   atspi.py solution                the row-major smallest completion of the digits the cells
                                    show, as 81 characters, found by a plain search
   atspi.py until SECONDS = TEXT QUERY...
@@ -78,16 +82,19 @@ def window():
 
 def panel():
     """The grid panel: the descendant whose first child is the top-left cell, or, while the
-    cells are covered, the one that holds the Options frame."""
+    cells are covered, the one that holds the status line. Told by roles, not names, so that
+    it is found in any language."""
+    cell_roles = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
     pending = [window()]
     while pending:
         node = pending.pop(0)
         for child in node:
             if child is None:
                 continue
-            if child.childCount > 81 and child[0] is not None and child[0].name == "Row 1, column 1":
+            if child.childCount > 81 and child[0] is not None and child[0].getRole() in cell_roles:
                 return child
-            if child.childCount > 20 and any(grand is not None and grand.name == "Options" for grand in child):
+            if child.childCount > 20 and any(
+                    grand is not None and grand.getRole() == pyatspi.ROLE_STATUS_BAR for grand in child):
                 return child
             pending.append(child)
     raise Missing("the grid panel is not on the accessibility bus")
@@ -196,9 +203,53 @@ def query(command, args):
         return "%dx%d" % (extents.width, extents.height)
     if command == "button":
         return button_centre(args[0], args[1])
+    if command == "menu":
+        return "\n".join(menu_items(args[0]))
+    if command == "texts":
+        return "\n".join(label_texts(args[0]))
     if command == "solution":
         return smallest_completion(query("cells", []))
     sys.exit(__doc__)
+
+
+def menu_items(title):
+    pending = [window()]
+    while pending:
+        node = pending.pop(0)
+        if node.getRole() == pyatspi.ROLE_MENU_BAR:
+            for menu in node:
+                if menu is None or menu.name.replace("&", "") != title:
+                    continue
+                # The item's menu hangs below it, or the item is the menu itself.
+                items = menu[0] if menu.childCount == 1 and menu[0].childCount > 0 else menu
+                return [item.name for item in items
+                        if item is not None and item.getRole() != pyatspi.ROLE_SEPARATOR and item.name]
+            raise Missing("no menu %r in the menu bar" % title)
+        pending.extend(child for child in node if child is not None)
+    raise Missing("the window has no menu bar on the accessibility bus")
+
+
+def windows_titled(title):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is None or app.name.lower() != "cellwright":
+            continue
+        for frame in app:
+            if frame is not None and frame.name == title:
+                yield frame
+
+
+def label_texts(title):
+    for frame in windows_titled(title):
+        texts = []
+        pending = [frame]
+        while pending:
+            node = pending.pop(0)
+            if node.getRole() == pyatspi.ROLE_LABEL and node.name:
+                texts.append(node.name)
+            pending.extend(child for child in node if child is not None)
+        return texts
+    raise Missing("no window %r" % title)
 
 
 def button_centre(title, name):

@@ -77,6 +77,10 @@ e2e_start_session() {
     # reader switches it on for the session.
     unset QT_QPA_PLATFORM
     export QT_ACCESSIBILITY=1
+    # The C locale, whatever the desktop running the tests speaks: the program's English. A
+    # scenario of another language sets its own after this.
+    unset LANGUAGE LC_ALL LC_MESSAGES
+    export LANG=C.UTF-8
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
         string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null 2>&1 ||
         fail "the accessibility bus did not start"
