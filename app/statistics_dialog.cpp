@@ -51,11 +51,12 @@ StatisticsDialog::StatisticsDialog(PlaySession& session, Desktop& desktop, QWidg
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     Fill();
-    // Every column and row in view, with no scroll bar.
+    // Every column and row in view, with no scroll bar. The headers are not laid out before the
+    // dialog is first shown, so their own size hints say how much room they take.
     table_->resizeColumnsToContents();
-    const int width = table_->verticalHeader()->width() + table_->horizontalHeader()->length() +
+    const int width = table_->verticalHeader()->sizeHint().width() + table_->horizontalHeader()->length() +
                       2 * table_->frameWidth() + 2;
-    const int height = table_->horizontalHeader()->height() + table_->verticalHeader()->length() +
+    const int height = table_->horizontalHeader()->sizeHint().height() + table_->verticalHeader()->length() +
                        2 * table_->frameWidth() + 2;
     table_->setMinimumSize(width, height);
 }
