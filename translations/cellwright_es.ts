@@ -42,19 +42,19 @@ Escríbame si le gusta este programa o si tiene sugerencias para la próxima ver
     <name>Cells</name>
     <message>
         <source>row %1, column %2</source>
-        <translation>fila %1, columna %2</translation>
+        <translation>la fila %1, columna %2</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation>fila %1</translation>
+        <translation>la fila %1</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation>columna %1</translation>
+        <translation>la columna %1</translation>
     </message>
     <message>
         <source>box %1</source>
-        <translation>bloque %1</translation>
+        <translation>el bloque %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -157,6 +157,582 @@ Escríbame si le gusta este programa o si tiene sugerencias para la próxima ver
     <message>
         <source>Done.  Choose Explain Next Step again for the next one.</source>
         <translation>Hecho.  Elija de nuevo Explicar siguiente paso para el próximo.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>between two items of a list, before the last</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the last two items of a list of choices</comment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>between two clauses of a sentence</comment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <comment>two or more rows by their numbers: rows 2 and 7</comment>
+        <translation>las filas %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <comment>two or more columns by their numbers: columns 2 and 7</comment>
+        <translation>las columnas %1</translation>
+    </message>
+    <message>
+        <source>row %1, %2</source>
+        <comment>a row and the columns of cells in it</comment>
+        <translation>%2 de la fila %1</translation>
+    </message>
+    <message>
+        <source>column %1, %2</source>
+        <comment>a column and the rows of cells in it</comment>
+        <translation>%2 de la columna %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2</source>
+        <comment>cells and the digits they lose</comment>
+        <translation>%2 no puede ir en %1</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2, columns %3 and %4</source>
+        <comment>a rectangle&apos;s four corners</comment>
+        <translation>las filas %1 y %2, columnas %3 y %4</translation>
+    </message>
+    <message>
+        <source>%1 would have no place left for %2</source>
+        <comment>where a trial ends</comment>
+        <translation>no quedaría sitio para el %2 en %1</translation>
+    </message>
+    <message>
+        <source>%1 would have no candidate left</source>
+        <comment>where a trial ends</comment>
+        <translation>no quedaría ningún candidato en %1</translation>
+    </message>
+    <message>
+        <source>singles would then give %1</source>
+        <comment>a clause of a trial</comment>
+        <translation>los solitarios darían entonces %1</translation>
+    </message>
+    <message>
+        <source>singles would give %1</source>
+        <comment>a clause of a trial</comment>
+        <translation>los solitarios darían %1</translation>
+    </message>
+    <message>
+        <source>then %1 could not be %2, for %3</source>
+        <comment>a clause of a trial: a candidate refuted by an inner trial</comment>
+        <translation>entonces %1 no podría ser %2, porque %3</translation>
+    </message>
+    <message>
+        <source>%1; so %2</source>
+        <comment>a trial&apos;s clauses and its end</comment>
+        <translation>%1; así que %2</translation>
+    </message>
+    <message>
+        <source>%1, and then %2</source>
+        <comment>a trial&apos;s clauses and its end</comment>
+        <translation>%1, y entonces %2</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2.</source>
+        <translation>%1 solo puede contener %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3.</source>
+        <translation>En %1, el %2 solo puede ir en %3.</translation>
+    </message>
+    <message>
+        <source>The pivot: can hold only %1.</source>
+        <translation>El pivote: solo puede contener %1.</translation>
+    </message>
+    <message>
+        <source>A wing: can hold only %1.</source>
+        <translation>Un ala: solo puede contener %1.</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes; two of them can hold only %2.</source>
+        <translation>%1: cuatro casillas en dos bloques; dos de ellas solo pueden contener %2.</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing with its pivot at %1.</source>
+        <translation>XYZ-Wing con el pivote en %1.</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type %1 in %2.</source>
+        <translation>Rectángulo único de tipo %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Bivalue universal grave at %1.</source>
+        <translation>BUG (Bivalue Universal Grave) en %1.</translation>
+    </message>
+    <message>
+        <source>Skyscraper on %1 in %2.</source>
+        <translation>Skyscraper sobre el %1 en %2.</translation>
+    </message>
+    <message>
+        <source>2-String Kite on %1 in %2 and %3.</source>
+        <translation>Cometa sobre el %1 en %2 y %3.</translation>
+    </message>
+    <message>
+        <source>Turbot fish on %1 in %2 and %3.</source>
+        <translation>Turbot fish sobre el %1 en %2 y %3.</translation>
+    </message>
+    <message>
+        <source>Finned X-Wing on %1 in %2.</source>
+        <translation>X-Wing con aleta sobre el %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Sashimi X-Wing on %1 in %2.</source>
+        <translation>X-Wing sashimi sobre el %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Finned Swordfish on %1 in %2.</source>
+        <translation>Swordfish con aleta sobre el %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Sashimi Swordfish on %1 in %2.</source>
+        <translation>Swordfish sashimi sobre el %1 en %2.</translation>
+    </message>
+    <message>
+        <source>W-Wing on %1 and %2.</source>
+        <translation>W-Wing en %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Colour wrap on %1.</source>
+        <translation>Contradicción de colores sobre el %1.</translation>
+    </message>
+    <message>
+        <source>Colour trap on %1.</source>
+        <translation>Trampa de colores sobre el %1.</translation>
+    </message>
+    <message>
+        <source>X-Chain on %1 from %2 to %3.</source>
+        <translation>Cadena X sobre el %1 entre %2 y %3.</translation>
+    </message>
+    <message>
+        <source>XY-Chain from %1 to %2.</source>
+        <translation>Cadena XY entre %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Alternating inference chain from %1 to %2.</source>
+        <translation>Cadena de inferencias alternas entre %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Almost locked sets in %1 and %2.</source>
+        <translation>Conjuntos casi bloqueados en %1 y %2.</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing with its pivot set in %1.</source>
+        <translation>ALS-XY-Wing con el conjunto pivote en %1.</translation>
+    </message>
+    <message>
+        <source>Unit forcing chain on %1 in %2.</source>
+        <translation>Cadena forzada de unidad sobre el %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Cell forcing chain from %1.</source>
+        <translation>Cadena forzada de casilla desde %1.</translation>
+    </message>
+    <message>
+        <source>Proof by contradiction at %1.</source>
+        <translation>Reducción al absurdo en %1.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2; %3 only %4; %5 only %6.  If the first does not hold %7, one of the others does, so no cell that sees all three can hold %7.</source>
+        <translation>%1 solo puede contener %2; %3, solo %4; %5, solo %6.  Si la primera no contiene el %7, lo contiene una de las otras, así que ninguna casilla que vea las tres puede contener el %7.</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes, and three of them can hold only %2.  Were %3 to hold one of them too, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %3 cannot hold %4.</source>
+        <translation>%1: cuatro casillas en dos bloques, tres de las cuales solo pueden contener %2.  Si %3 también contuviera uno de ellos, las cuatro casillas podrían intercambiar sus dos números, y el sudoku tendría dos soluciones.  Esto supone una solución única: %3 no puede contener %4.</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes; two of them can hold only %2, the other two only those and %3.  Were neither of the other two %3, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %4 or %5 holds %3, and no cell that sees both can hold %3.</source>
+        <translation>%1: cuatro casillas en dos bloques; dos de ellas solo pueden contener %2, y las otras dos solo esos y %3.  Si ninguna de las otras dos fuera %3, las cuatro casillas podrían intercambiar sus dos números, y el sudoku tendría dos soluciones.  Esto supone una solución única: %4 o %5 contiene el %3, y ninguna casilla que vea ambas puede contener el %3.</translation>
+    </message>
+    <message>
+        <source>This relies on the puzzle having one solution: %1 or %2 holds one of %3, their digits beyond those two, or the four cells could take the two digits either way round.</source>
+        <translation>Esto supone una solución única: %1 o %2 contiene uno de los números %3, los que tienen además de esos dos, o las cuatro casillas podrían intercambiar sus dos números.</translation>
+    </message>
+    <message numerus="yes">
+        <source>With %1, which can hold only %2, that leaves %3 to %n places in %4, so no other cell of %4 can hold %5.</source>
+        <translation>
+            <numerusform>Con %1 (solo %2), a %3 les queda %n sitio en %4, así que ninguna otra casilla en %4 puede contener %5.</numerusform>
+            <numerusform>Con %1 (solo %2), a %3 les quedan %n sitios en %4, así que ninguna otra casilla en %4 puede contener %5.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3 and %4, so one of them holds it; were either to hold %5, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: neither can hold %5.</source>
+        <translation>En %1, el %2 solo puede ir en %3 y en %4, así que una de ellas lo contiene; si alguna contuviera %5, las cuatro casillas podrían intercambiar sus dos números, y el sudoku tendría dos soluciones.  Esto supone una solución única: ninguna de las dos puede contener %5.</translation>
+    </message>
+    <message>
+        <source>Every empty cell but %1 can hold only two digits, and in every row, column and box each digit can go in two places or none, but for %2 in the units of %1.  Were %1 not %2, the puzzle would have no solution or several.  This relies on the puzzle having one solution: %1 holds %2.</source>
+        <translation>Toda casilla vacía salvo %1 solo puede contener dos números, y en cada fila, columna y bloque cada número puede ir en dos sitios o en ninguno, salvo el %2 en las unidades de %1.  Si %1 no fuera %2, el sudoku no tendría solución o tendría varias.  Esto supone una solución única: %1 contiene el %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, and in %4 only in %5.</source>
+        <translation>En %1, el %2 solo puede ir en %3, y en %4 solo en %5.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 see each other, so they cannot both hold %3: %4 or %5 holds it, and no cell that sees both can hold %3.</source>
+        <translation>%1 y %2 se ven, así que no pueden contener ambas el %3: %4 o %5 lo contiene, y ninguna casilla que vea ambas puede contener el %3.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>En %1, el %2 solo puede ir en %3, salvo por las aletas (%4).  O una aleta contiene el %2, o esas filas lo contienen en %3; así que ninguna casilla que esté a la vez en %3 y en %5, fuera de %1, puede contener el %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>En %1, el %2 solo puede ir en %3, salvo por las aletas (%4).  O una aleta contiene el %2, o esas columnas lo contienen en %3; así que ninguna casilla que esté a la vez en %3 y en %5, fuera de %1, puede contener el %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>En %1, el %2 solo puede ir en %3, salvo por la aleta (%4).  O la aleta contiene el %2, o esas filas lo contienen en %3; así que ninguna casilla que esté a la vez en %3 y en %5, fuera de %1, puede contener el %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>En %1, el %2 solo puede ir en %3, salvo por la aleta (%4).  O la aleta contiene el %2, o esas columnas lo contienen en %3; así que ninguna casilla que esté a la vez en %3 y en %5, fuera de %1, puede contener el %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
+        <translation>%1 y %2 solo pueden contener %3.  En %4, el %5 solo puede ir en %6, que ve la primera, y en %7, que ve la segunda; así que las dos casillas no pueden contener ambas el %5: una de ellas contiene el %8, y ninguna casilla que vea ambas puede contener el %8.</translation>
+    </message>
+    <message>
+        <source>Joined by strong links (units where %1 has only two places), the places of %1 take two colours: %2 one, %3 the other.  One colour holds %1 in all its cells.</source>
+        <translation>Unidos por enlaces fuertes (unidades donde el %1 solo tiene dos sitios), los sitios del %1 toman dos colores: uno para %2, el otro para %3.  Uno de los colores contiene el %1 en todas sus casillas.</translation>
+    </message>
+    <message>
+        <source>Two cells of the first colour see each other, so it is not that one: none of %1 can hold %2.</source>
+        <translation>Dos casillas del primer color se ven, así que no es ese: %1 no pueden contener el %2.</translation>
+    </message>
+    <message>
+        <source>A cell that sees both colours cannot hold %1: %2.</source>
+        <translation>Una casilla que ve ambos colores no puede contener el %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 holds %4, and no cell that sees both can hold %4.</source>
+        <translation>%1.  De dos candidatos unidos por =, al menos uno es cierto; de dos unidos por –, como mucho uno.  Así que el %4 está en %2 o en %3, y ninguna casilla que vea ambas puede contener el %4.</translation>
+    </message>
+    <message>
+        <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
+        <translation>%1.  De dos candidatos unidos por =, al menos uno es cierto; de dos unidos por –, como mucho uno.  Así que %2 o %3 es cierto, y %4.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2</source>
+        <comment>a set of cells and its digits</comment>
+        <translation>%1 (solo %2)</translation>
+    </message>
+    <message>
+        <source>%1: each set has one digit more than cells, so it holds all its digits but one.</source>
+        <translation>%1: cada conjunto tiene un número más que casillas, así que contiene todos sus números menos uno.</translation>
+    </message>
+    <message>
+        <source>Every %1 of the one sees every %1 of the other, so at most one of them holds %1, and the other holds all its other digits: one of them holds %2, and no cell that sees every %2 of both can hold %2.</source>
+        <translation>Cada candidato %1 de uno ve cada candidato %1 del otro, así que como mucho uno de ellos contiene el %1, y el otro contiene todos sus demás números: uno de ellos contiene el %2, y ninguna casilla que vea cada candidato %2 de ambos puede contener el %2.</translation>
+    </message>
+    <message>
+        <source>The first set, the pivot, shares %1 with the second and %2 with the third, and of two sets that share one of those, at most one holds it.  The pivot lacks only one of its digits, so it holds %1 or %2; so the second lacks %1 or the third lacks %2, and that one holds all its other digits: one of them holds %3, and no cell that sees every %3 of both can hold %3.</source>
+        <translation>El primer conjunto, el pivote, comparte el %1 con el segundo y el %2 con el tercero, y de dos conjuntos que comparten uno de ellos, como mucho uno lo contiene.  Al pivote solo le falta uno de sus números, así que contiene el %1 o el %2; por tanto, al segundo le falta el %1 o al tercero el %2, y ese contiene todos sus demás números: uno de ellos contiene el %3, y ninguna casilla que vea cada candidato %3 de ambos puede contener el %3.</translation>
+    </message>
+    <message>
+        <source>if %1 holds %2, that alone rules it out</source>
+        <comment>a branch of a forcing chain</comment>
+        <translation>si %1 contiene el %2, eso basta para descartarlo</translation>
+    </message>
+    <message>
+        <source>if %1 holds %2, singles give %3</source>
+        <comment>a branch of a forcing chain</comment>
+        <translation>si %1 contiene el %2, los solitarios dan %3</translation>
+    </message>
+    <message>
+        <source>%1.  Either way, %2 holds %3.</source>
+        <comment>a forcing chain&apos;s branches</comment>
+        <translation>%1.  En cualquier caso, %2 contiene el %3.</translation>
+    </message>
+    <message>
+        <source>%1.  Either way, %2.</source>
+        <comment>a forcing chain&apos;s branches</comment>
+        <translation>%1.  En cualquier caso, %2.</translation>
+    </message>
+    <message>
+        <source>If %1 were %2, every way to fill the grid on from there would come to a cell with no candidate left, as a search shows.  So %1 is not %2.</source>
+        <translation>Si %1 fuera %2, cualquier forma de completar la cuadrícula desde ahí llegaría a una casilla sin candidatos, como muestra una búsqueda.  Así que %1 no es %2.</translation>
+    </message>
+    <message>
+        <source>If %1 were %2, %3.  So %1 is not %2.</source>
+        <translation>Si %1 fuera %2, %3.  Así que %1 no es %2.</translation>
+    </message>
+    <message>
+        <source>A place for %1 in %2.</source>
+        <translation>Un sitio para el %1 en %2.</translation>
+    </message>
+    <message>
+        <source>With the rectangle&apos;s roof, part of a subset: can hold only %1.</source>
+        <translation>Con el techo del rectángulo, parte de un subconjunto: solo puede contener %1.</translation>
+    </message>
+    <message>
+        <source>A corner of the rectangle: can hold only %1.</source>
+        <translation>Una esquina del rectángulo: solo puede contener %1.</translation>
+    </message>
+    <message>
+        <source>The one cell with three candidates: %1.</source>
+        <translation>La única casilla con tres candidatos: %1.</translation>
+    </message>
+    <message>
+        <source>A fin: a place for %1 in %2 outside %3.</source>
+        <translation>Una aleta: un sitio para el %1 en %2, fuera de %3.</translation>
+    </message>
+    <message>
+        <source>One of the two places for %1 in %2.</source>
+        <translation>Uno de los dos sitios para el %1 en %2.</translation>
+    </message>
+    <message>
+        <source>%1 here takes the first colour.</source>
+        <translation>Aquí, el %1 toma el primer color.</translation>
+    </message>
+    <message>
+        <source>%1 here takes the second colour.</source>
+        <translation>Aquí, el %1 toma el segundo color.</translation>
+    </message>
+    <message>
+        <source>On the chain: %1.</source>
+        <translation>En la cadena: %1.</translation>
+    </message>
+    <message>
+        <source>In the first almost locked set: can hold only %1.</source>
+        <translation>En el primer conjunto casi bloqueado: solo puede contener %1.</translation>
+    </message>
+    <message>
+        <source>In the second almost locked set: can hold only %1.</source>
+        <translation>En el segundo conjunto casi bloqueado: solo puede contener %1.</translation>
+    </message>
+    <message>
+        <source>In the third almost locked set: can hold only %1.</source>
+        <translation>En el tercer conjunto casi bloqueado: solo puede contener %1.</translation>
+    </message>
+    <message>
+        <source>Holds %1 either way.</source>
+        <translation>Contiene el %1 en cualquier caso.</translation>
+    </message>
+    <message>
+        <source>Assumed to hold %1.</source>
+        <translation>Se supone que contiene el %1.</translation>
+    </message>
+    <message>
+        <source>Each of its candidates, %1, leads to the same deduction.</source>
+        <translation>Cada uno de sus candidatos, %1, lleva a la misma deducción.</translation>
+    </message>
+    <message>
+        <source>A place for %1 in %2: each leads to the same deduction.</source>
+        <translation>Un sitio para el %1 en %2: cada uno lleva a la misma deducción.</translation>
+    </message>
+    <message>
+        <source>would hold %1 if %2 held %3</source>
+        <comment>what a cell of a forcing chain would hold in one branch</comment>
+        <translation>contendría el %1 si %2 contuviera el %3</translation>
+    </message>
+    <message>
+        <source>would then have no candidate left</source>
+        <comment>a cell where a trial ends</comment>
+        <translation>se quedaría entonces sin candidatos</translation>
+    </message>
+    <message>
+        <source>Loses a candidate on the way.</source>
+        <translation>Pierde un candidato por el camino.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a sentence made of what a cell would hold</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Naked pair in %1.</source>
+        <translation>Pareja desnuda en %1.</translation>
+    </message>
+    <message>
+        <source>Naked triple in %1.</source>
+        <translation>Trío desnudo en %1.</translation>
+    </message>
+    <message>
+        <source>Naked quad in %1.</source>
+        <translation>Cuarteto desnudo en %1.</translation>
+    </message>
+    <message>
+        <source>Hidden pair in %1.</source>
+        <translation>Pareja oculta en %1.</translation>
+    </message>
+    <message>
+        <source>Hidden triple in %1.</source>
+        <translation>Trío oculto en %1.</translation>
+    </message>
+    <message>
+        <source>Hidden quad in %1.</source>
+        <translation>Cuarteto oculto en %1.</translation>
+    </message>
+    <message>
+        <source>Hidden single in %1.</source>
+        <translation>Solitario oculto en %1.</translation>
+    </message>
+    <message>
+        <source>Naked single at %1.</source>
+        <translation>Solitario desnudo en %1.</translation>
+    </message>
+    <message>
+        <source>Locked candidates: in %1, %2 can go only in %3.</source>
+        <translation>Candidatos bloqueados: en %1, el %2 solo puede ir en %3.</translation>
+    </message>
+    <message>
+        <source>X-Wing on %1 in %2.</source>
+        <translation>X-Wing sobre el %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Swordfish on %1 in %2.</source>
+        <translation>Swordfish sobre el %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Jellyfish on %1 in %2.</source>
+        <translation>Jellyfish sobre el %1 en %2.</translation>
+    </message>
+    <message>
+        <source>XY-Wing with its pivot at %1.</source>
+        <translation>XY-Wing con el pivote en %1.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3 (%4), so no other cell of %3 can hold %2.</source>
+        <translation>En %1, el %2 solo puede ir en %3 (%4), así que ninguna otra casilla en %3 puede contener el %2.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2 between them, so no other cell of %3 can hold %4.</source>
+        <translation>Juntas, %1 solo pueden contener %2, así que ninguna otra casilla en %3 puede contener %4.</translation>
+    </message>
+    <message>
+        <source>In %1, the digits %2 can go only in %3, so those cells can hold no other digit.</source>
+        <translation>En %1, los números %2 solo pueden ir en %3, así que esas casillas no pueden contener ningún otro número.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, so no other cell of those rows can hold %2.</source>
+        <translation>En %1, el %2 solo puede ir en %3, así que ninguna otra casilla de esas filas puede contener el %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, so no other cell of those columns can hold %2.</source>
+        <translation>En %1, el %2 solo puede ir en %3, así que ninguna otra casilla de esas columnas puede contener el %2.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2.  If it holds %3, %4 holds %5; if it holds %6, %7 holds %5.  Either way, no cell that sees both can hold %5.</source>
+        <translation>%1 solo puede contener %2.  Si contiene el %3, %4 contiene el %5; si contiene el %6, %7 contiene el %5.  En cualquier caso, ninguna casilla que vea ambas puede contener el %5.</translation>
+    </message>
+    <message>
+        <source>Can hold only %1.</source>
+        <translation>Solo puede contener %1.</translation>
+    </message>
+    <message>
+        <source>%1 can go only here in %2.</source>
+        <translation>En %2, el %1 solo puede ir aquí.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which rules %1 out of %2.</source>
+        <translation>Contiene el %1, lo que descarta el %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which rules %1 out of cells of %2.</source>
+        <translation>Contiene el %1, lo que descarta el %1 en casillas que están en %2.</translation>
+    </message>
+    <message>
+        <source>%1 can go here in %2.</source>
+        <translation>En %2, el %1 puede ir aquí.</translation>
+    </message>
+    <message>
+        <source>Part of the pair: can hold only %1.</source>
+        <translation>Parte de la pareja: solo puede contener %1.</translation>
+    </message>
+    <message>
+        <source>Part of the triple: can hold only %1.</source>
+        <translation>Parte del trío: solo puede contener %1.</translation>
+    </message>
+    <message>
+        <source>Part of the quad: can hold only %1.</source>
+        <translation>Parte del cuarteto: solo puede contener %1.</translation>
+    </message>
+    <message>
+        <source>One of the places for %1 in %2.</source>
+        <translation>Uno de los sitios de los números %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Loses %1.</source>
+        <translation>Pierde %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which clashes with %3.</source>
+        <translation>%1 contiene %2, en conflicto con %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3.</source>
+        <translation>%1 contiene dos veces el %2, en %3.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which clashes with %2.</source>
+        <translation>Contiene %1, en conflicto con %2.</translation>
+    </message>
+    <message>
+        <source>Holds the other %1 of %2.</source>
+        <translation>Contiene el otro %1 en %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which does not fit the solution.</source>
+        <translation>%1 contiene %2, que no encaja con la solución.</translation>
+    </message>
+    <message>
+        <source>The solution has another digit at %1.</source>
+        <translation>La solución tiene otro número en %1.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which does not fit the solution.</source>
+        <translation>Contiene %1, que no encaja con la solución.</translation>
+    </message>
+    <message>
+        <source>The pencil marks at %1 leave out its digit.</source>
+        <translation>Los candidatos anotados en %1 no incluyen su número.</translation>
+    </message>
+    <message>
+        <source>%1 is marked %2, but the solution has another digit there.</source>
+        <translation>%1 tiene anotados %2, pero la solución tiene ahí otro número.</translation>
+    </message>
+    <message>
+        <source>Pencil marks %1 leave out its digit.</source>
+        <translation>Los candidatos %1 no incluyen su número.</translation>
+    </message>
+    <message>
+        <source>The clues have no solution.</source>
+        <translation>Los números dados no tienen solución.</translation>
+    </message>
+    <message>
+        <source>No completion exists for the digits shown.</source>
+        <translation>Los números mostrados no llevan a ninguna solución.</translation>
+    </message>
+    <message>
+        <source>The clues allow more than one solution.  HINT shows a digit of one of them.</source>
+        <translation>Los números dados admiten más de una solución.  PISTA muestra un número de una de ellas.</translation>
+    </message>
+    <message>
+        <source>The digits shown allow more than one solution.  HINT shows a digit of one of them.</source>
+        <translation>Los números mostrados admiten más de una solución.  PISTA muestra un número de una de ellas.</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved.  There is no next step.</source>
+        <translation>El sudoku está resuelto.  No hay siguiente paso.</translation>
+    </message>
+    <message>
+        <source>No step is left that singles, locked candidates, pairs, triples, X-Wings, Swordfish or XY-Wings can find.  Press HINT to reveal a digit.</source>
+        <translation>No queda ningún paso que puedan encontrar los solitarios, candidatos bloqueados, parejas, tríos, X-Wings, Swordfish o XY-Wings.  Pulse PISTA para revelar un número.</translation>
     </message>
 </context>
 <context>
@@ -339,6 +915,41 @@ Escríbame si le gusta este programa o si tiene sugerencias para la próxima ver
     <message>
         <source>Extreme</source>
         <translation>Extremo</translation>
+    </message>
+    <message>
+        <source>The clues have no solution, so the puzzle has no rating.</source>
+        <translation>Los números dados no tienen solución, así que el sudoku no tiene valoración.</translation>
+    </message>
+    <message>
+        <source>The clues allow more than one solution, so the puzzle has no rating.</source>
+        <translation>Los números dados admiten más de una solución, así que el sudoku no tiene valoración.</translation>
+    </message>
+    <message>
+        <source>The techniques cannot finish this puzzle, so it has no rating.</source>
+        <translation>Las técnicas no pueden terminar este sudoku, así que no tiene valoración.</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved already: it takes no step.</source>
+        <translation>El sudoku ya está resuelto: no requiere ningún paso.</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <comment>a rating: its whole number and its tenths, 6.6</comment>
+        <translation>%1,%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rated %1 (%2): its hardest step is %3; %n step.</source>
+        <translation>
+            <numerusform>Valoración %1 (%2); paso más difícil: %3; %n paso.</numerusform>
+            <numerusform>Valoración %1 (%2); paso más difícil: %3; %n pasos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rated %1 (%2): its hardest step is %3; %n steps.</source>
+        <translation>
+            <numerusform>Valoración %1 (%2); paso más difícil: %3; %n paso.</numerusform>
+            <numerusform>Valoración %1 (%2); paso más difícil: %3; %n pasos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1647,293 @@ Escríbame si le gusta este programa o si tiene sugerencias para la próxima ver
     <message>
         <source>Paused.  Press Resume or any digit key to go on.</source>
         <translation>En pausa.  Pulse Reanudar o cualquier tecla numérica para seguir.</translation>
+    </message>
+</context>
+<context>
+    <name>Techniques</name>
+    <message>
+        <source>hidden single</source>
+        <translation>solitario oculto</translation>
+    </message>
+    <message>
+        <source>a hidden single</source>
+        <translation>un solitario oculto</translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation>solitario desnudo</translation>
+    </message>
+    <message>
+        <source>a naked single</source>
+        <translation>un solitario desnudo</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>interacción bloque-línea</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>interacción línea-bloque</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>pareja desnuda</translation>
+    </message>
+    <message>
+        <source>a naked pair</source>
+        <translation>una pareja desnuda</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>pareja oculta</translation>
+    </message>
+    <message>
+        <source>a hidden pair</source>
+        <translation>una pareja oculta</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>an X-Wing</source>
+        <translation>un X-Wing</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>trío desnudo</translation>
+    </message>
+    <message>
+        <source>a naked triple</source>
+        <translation>un trío desnudo</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>a Swordfish</source>
+        <translation>un Swordfish</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>trío oculto</translation>
+    </message>
+    <message>
+        <source>a hidden triple</source>
+        <translation>un trío oculto</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>an XY-Wing</source>
+        <translation>un XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>an XYZ-Wing</source>
+        <translation>un XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 1</source>
+        <translation>rectángulo único de tipo 1</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 1</source>
+        <translation>un rectángulo único de tipo 1</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 2</source>
+        <translation>rectángulo único de tipo 2</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 2</source>
+        <translation>un rectángulo único de tipo 2</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 3</source>
+        <translation>rectángulo único de tipo 3</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 3</source>
+        <translation>un rectángulo único de tipo 3</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 4</source>
+        <translation>rectángulo único de tipo 4</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 4</source>
+        <translation>un rectángulo único de tipo 4</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>cuarteto desnudo</translation>
+    </message>
+    <message>
+        <source>a naked quad</source>
+        <translation>un cuarteto desnudo</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>a Jellyfish</source>
+        <translation>un Jellyfish</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>cuarteto oculto</translation>
+    </message>
+    <message>
+        <source>a hidden quad</source>
+        <translation>un cuarteto oculto</translation>
+    </message>
+    <message>
+        <source>bivalue universal grave</source>
+        <translation>BUG (Bivalue Universal Grave)</translation>
+    </message>
+    <message>
+        <source>a bivalue universal grave</source>
+        <translation>un BUG (Bivalue Universal Grave)</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>Skyscraper</translation>
+    </message>
+    <message>
+        <source>a Skyscraper</source>
+        <translation>un Skyscraper</translation>
+    </message>
+    <message>
+        <source>2-String Kite</source>
+        <translation>cometa</translation>
+    </message>
+    <message>
+        <source>a 2-String Kite</source>
+        <translation>una cometa</translation>
+    </message>
+    <message>
+        <source>Turbot fish</source>
+        <translation>Turbot fish</translation>
+    </message>
+    <message>
+        <source>a Turbot fish</source>
+        <translation>un Turbot fish</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>X-Wing con aleta</translation>
+    </message>
+    <message>
+        <source>a finned X-Wing</source>
+        <translation>un X-Wing con aleta</translation>
+    </message>
+    <message>
+        <source>sashimi X-Wing</source>
+        <translation>X-Wing sashimi</translation>
+    </message>
+    <message>
+        <source>a sashimi X-Wing</source>
+        <translation>un X-Wing sashimi</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>a W-Wing</source>
+        <translation>un W-Wing</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>Swordfish con aleta</translation>
+    </message>
+    <message>
+        <source>a finned Swordfish</source>
+        <translation>un Swordfish con aleta</translation>
+    </message>
+    <message>
+        <source>sashimi Swordfish</source>
+        <translation>Swordfish sashimi</translation>
+    </message>
+    <message>
+        <source>a sashimi Swordfish</source>
+        <translation>un Swordfish sashimi</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>coloreado simple</translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation>cadena X</translation>
+    </message>
+    <message>
+        <source>an X-Chain</source>
+        <translation>una cadena X</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>cadena XY</translation>
+    </message>
+    <message>
+        <source>an XY-Chain</source>
+        <translation>una cadena XY</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>cadena de inferencias alternas</translation>
+    </message>
+    <message>
+        <source>an alternating inference chain</source>
+        <translation>una cadena de inferencias alternas</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>an ALS-XZ</source>
+        <translation>un ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>an ALS-XY-Wing</source>
+        <translation>un ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>unit forcing chain</source>
+        <translation>cadena forzada de unidad</translation>
+    </message>
+    <message>
+        <source>a unit forcing chain</source>
+        <translation>una cadena forzada de unidad</translation>
+    </message>
+    <message>
+        <source>cell forcing chain</source>
+        <translation>cadena forzada de casilla</translation>
+    </message>
+    <message>
+        <source>a cell forcing chain</source>
+        <translation>una cadena forzada de casilla</translation>
+    </message>
+    <message>
+        <source>proof by contradiction</source>
+        <translation>reducción al absurdo</translation>
+    </message>
+    <message>
+        <source>a proof by contradiction</source>
+        <translation>una reducción al absurdo</translation>
     </message>
 </context>
 <context>

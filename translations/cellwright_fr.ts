@@ -42,19 +42,19 @@ Bon jeu&#xa0;!</translation>
     <name>Cells</name>
     <message>
         <source>row %1, column %2</source>
-        <translation>ligne %1, colonne %2</translation>
+        <translation>la ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation>ligne %1</translation>
+        <translation>la ligne %1</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation>colonne %1</translation>
+        <translation>la colonne %1</translation>
     </message>
     <message>
         <source>box %1</source>
-        <translation>bloc %1</translation>
+        <translation>le bloc %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -157,6 +157,582 @@ Bon jeu&#xa0;!</translation>
     <message>
         <source>Done.  Choose Explain Next Step again for the next one.</source>
         <translation>Fait.  Choisissez de nouveau Expliquer l’étape suivante pour la prochaine.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>between two items of a list, before the last</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the last two items of a list of choices</comment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>between two clauses of a sentence</comment>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <comment>two or more rows by their numbers: rows 2 and 7</comment>
+        <translation>les lignes %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <comment>two or more columns by their numbers: columns 2 and 7</comment>
+        <translation>les colonnes %1</translation>
+    </message>
+    <message>
+        <source>row %1, %2</source>
+        <comment>a row and the columns of cells in it</comment>
+        <translation>%2 de la ligne %1</translation>
+    </message>
+    <message>
+        <source>column %1, %2</source>
+        <comment>a column and the rows of cells in it</comment>
+        <translation>%2 de la colonne %1</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2</source>
+        <comment>cells and the digits they lose</comment>
+        <translation>%2 est impossible dans %1</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2, columns %3 and %4</source>
+        <comment>a rectangle&apos;s four corners</comment>
+        <translation>les lignes %1 et %2, colonnes %3 et %4</translation>
+    </message>
+    <message>
+        <source>%1 would have no place left for %2</source>
+        <comment>where a trial ends</comment>
+        <translation>il ne resterait aucune place pour le %2 dans %1</translation>
+    </message>
+    <message>
+        <source>%1 would have no candidate left</source>
+        <comment>where a trial ends</comment>
+        <translation>il ne resterait aucun candidat dans %1</translation>
+    </message>
+    <message>
+        <source>singles would then give %1</source>
+        <comment>a clause of a trial</comment>
+        <translation>les singletons donneraient alors %1</translation>
+    </message>
+    <message>
+        <source>singles would give %1</source>
+        <comment>a clause of a trial</comment>
+        <translation>les singletons donneraient %1</translation>
+    </message>
+    <message>
+        <source>then %1 could not be %2, for %3</source>
+        <comment>a clause of a trial: a candidate refuted by an inner trial</comment>
+        <translation>alors %1 ne pourrait pas valoir %2, car %3</translation>
+    </message>
+    <message>
+        <source>%1; so %2</source>
+        <comment>a trial&apos;s clauses and its end</comment>
+        <translation>%1&#xa0;; donc %2</translation>
+    </message>
+    <message>
+        <source>%1, and then %2</source>
+        <comment>a trial&apos;s clauses and its end</comment>
+        <translation>%1, et alors %2</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2.</source>
+        <translation>%1 ne peut contenir que %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3.</source>
+        <translation>Dans %1, le %2 ne peut aller que dans %3.</translation>
+    </message>
+    <message>
+        <source>The pivot: can hold only %1.</source>
+        <translation>Le pivot&#xa0;: ne peut contenir que %1.</translation>
+    </message>
+    <message>
+        <source>A wing: can hold only %1.</source>
+        <translation>Une aile&#xa0;: ne peut contenir que %1.</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes; two of them can hold only %2.</source>
+        <translation>%1&#xa0;: quatre cases sur deux blocs&#xa0;; deux d’entre elles ne peuvent contenir que %2.</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing with its pivot at %1.</source>
+        <translation>XYZ-Wing, son pivot dans %1.</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type %1 in %2.</source>
+        <translation>Rectangle unique de type %1 dans %2.</translation>
+    </message>
+    <message>
+        <source>Bivalue universal grave at %1.</source>
+        <translation>BUG (Bivalue Universal Grave) dans %1.</translation>
+    </message>
+    <message>
+        <source>Skyscraper on %1 in %2.</source>
+        <translation>Gratte-ciel sur le %1 dans %2.</translation>
+    </message>
+    <message>
+        <source>2-String Kite on %1 in %2 and %3.</source>
+        <translation>Cerf-volant sur le %1 dans %2 et %3.</translation>
+    </message>
+    <message>
+        <source>Turbot fish on %1 in %2 and %3.</source>
+        <translation>Turbot fish sur le %1 dans %2 et %3.</translation>
+    </message>
+    <message>
+        <source>Finned X-Wing on %1 in %2.</source>
+        <translation>X-Wing à aileron sur le %1 dans %2.</translation>
+    </message>
+    <message>
+        <source>Sashimi X-Wing on %1 in %2.</source>
+        <translation>X-Wing sashimi sur le %1 dans %2.</translation>
+    </message>
+    <message>
+        <source>Finned Swordfish on %1 in %2.</source>
+        <translation>Swordfish à aileron sur le %1 dans %2.</translation>
+    </message>
+    <message>
+        <source>Sashimi Swordfish on %1 in %2.</source>
+        <translation>Swordfish sashimi sur le %1 dans %2.</translation>
+    </message>
+    <message>
+        <source>W-Wing on %1 and %2.</source>
+        <translation>W-Wing entre %1 et %2.</translation>
+    </message>
+    <message>
+        <source>Colour wrap on %1.</source>
+        <translation>Contradiction de couleurs sur le %1.</translation>
+    </message>
+    <message>
+        <source>Colour trap on %1.</source>
+        <translation>Piège de couleurs sur le %1.</translation>
+    </message>
+    <message>
+        <source>X-Chain on %1 from %2 to %3.</source>
+        <translation>Chaîne X sur le %1 entre %2 et %3.</translation>
+    </message>
+    <message>
+        <source>XY-Chain from %1 to %2.</source>
+        <translation>Chaîne XY entre %1 et %2.</translation>
+    </message>
+    <message>
+        <source>Alternating inference chain from %1 to %2.</source>
+        <translation>Chaîne d’inférences alternées entre %1 et %2.</translation>
+    </message>
+    <message>
+        <source>Almost locked sets in %1 and %2.</source>
+        <translation>Ensembles presque verrouillés dans %1 et %2.</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing with its pivot set in %1.</source>
+        <translation>ALS-XY-Wing, son ensemble pivot dans %1.</translation>
+    </message>
+    <message>
+        <source>Unit forcing chain on %1 in %2.</source>
+        <translation>Chaîne de forçage d’unité sur le %1 dans %2.</translation>
+    </message>
+    <message>
+        <source>Cell forcing chain from %1.</source>
+        <translation>Chaîne de forçage de case partant de %1.</translation>
+    </message>
+    <message>
+        <source>Proof by contradiction at %1.</source>
+        <translation>Preuve par l’absurde dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2; %3 only %4; %5 only %6.  If the first does not hold %7, one of the others does, so no cell that sees all three can hold %7.</source>
+        <translation>%1 ne peut contenir que %2&#xa0;; %3 que %4&#xa0;; %5 que %6.  Si la première ne contient pas le %7, l’une des autres le contient, donc aucune case qui voit les trois ne peut contenir le %7.</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes, and three of them can hold only %2.  Were %3 to hold one of them too, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %3 cannot hold %4.</source>
+        <translation>%1&#xa0;: quatre cases sur deux blocs, dont trois ne peuvent contenir que %2.  Si %3 contenait aussi l’un d’eux, les quatre cases pourraient échanger leurs deux chiffres, et la grille aurait deux solutions.  Cela suppose une solution unique&#xa0;: %3 ne peut pas contenir %4.</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes; two of them can hold only %2, the other two only those and %3.  Were neither of the other two %3, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %4 or %5 holds %3, and no cell that sees both can hold %3.</source>
+        <translation>%1&#xa0;: quatre cases sur deux blocs&#xa0;; deux d’entre elles ne peuvent contenir que %2, les deux autres que ceux-ci et %3.  Si aucune des deux autres n’était un %3, les quatre cases pourraient échanger leurs deux chiffres, et la grille aurait deux solutions.  Cela suppose une solution unique&#xa0;: %4 ou %5 contient le %3, et aucune case qui voit les deux ne peut contenir le %3.</translation>
+    </message>
+    <message>
+        <source>This relies on the puzzle having one solution: %1 or %2 holds one of %3, their digits beyond those two, or the four cells could take the two digits either way round.</source>
+        <translation>Cela suppose une solution unique&#xa0;: %1 ou %2 contient l’un des chiffres %3, leurs chiffres en plus de ces deux-là, sinon les quatre cases pourraient échanger leurs deux chiffres.</translation>
+    </message>
+    <message numerus="yes">
+        <source>With %1, which can hold only %2, that leaves %3 to %n places in %4, so no other cell of %4 can hold %5.</source>
+        <translation>
+            <numerusform>Avec %1 (seulement %2), il ne reste que %n place pour %3 dans %4, donc aucune autre case dans %4 ne peut contenir %5.</numerusform>
+            <numerusform>Avec %1 (seulement %2), il ne reste que %n places pour %3 dans %4, donc aucune autre case dans %4 ne peut contenir %5.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3 and %4, so one of them holds it; were either to hold %5, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: neither can hold %5.</source>
+        <translation>Dans %1, le %2 ne peut aller que dans %3 et %4, donc l’une des deux le contient&#xa0;; si l’une d’elles contenait %5, les quatre cases pourraient échanger leurs deux chiffres, et la grille aurait deux solutions.  Cela suppose une solution unique&#xa0;: aucune des deux ne peut contenir %5.</translation>
+    </message>
+    <message>
+        <source>Every empty cell but %1 can hold only two digits, and in every row, column and box each digit can go in two places or none, but for %2 in the units of %1.  Were %1 not %2, the puzzle would have no solution or several.  This relies on the puzzle having one solution: %1 holds %2.</source>
+        <translation>Toute case vide, sauf %1, ne peut contenir que deux chiffres, et dans chaque ligne, colonne et bloc, chaque chiffre a deux places ou aucune, sauf le %2 dans les unités où se trouve %1.  Si %1 n’était pas un %2, la grille n’aurait aucune solution ou plusieurs.  Cela suppose une solution unique&#xa0;: %1 contient le %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, and in %4 only in %5.</source>
+        <translation>Dans %1, le %2 ne peut aller que dans %3, et dans %4 que dans %5.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 see each other, so they cannot both hold %3: %4 or %5 holds it, and no cell that sees both can hold %3.</source>
+        <translation>%1 et %2 se voient, elles ne peuvent donc pas contenir toutes deux le %3&#xa0;: %4 ou %5 le contient, et aucune case qui voit les deux ne peut contenir le %3.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>Dans %1, le %2 ne peut aller que dans %3, sauf dans les ailerons&#xa0;: %4.  Soit un aileron contient le %2, soit ces lignes le contiennent dans %3&#xa0;; donc aucune case à la fois dans %3 et dans %5, ailleurs que dans %1, ne peut contenir le %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>Dans %1, le %2 ne peut aller que dans %3, sauf dans les ailerons&#xa0;: %4.  Soit un aileron contient le %2, soit ces colonnes le contiennent dans %3&#xa0;; donc aucune case à la fois dans %3 et dans %5, ailleurs que dans %1, ne peut contenir le %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>Dans %1, le %2 ne peut aller que dans %3, sauf dans l’aileron&#xa0;: %4.  Soit l’aileron contient le %2, soit ces lignes le contiennent dans %3&#xa0;; donc aucune case à la fois dans %3 et dans %5, ailleurs que dans %1, ne peut contenir le %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>Dans %1, le %2 ne peut aller que dans %3, sauf dans l’aileron&#xa0;: %4.  Soit l’aileron contient le %2, soit ces colonnes le contiennent dans %3&#xa0;; donc aucune case à la fois dans %3 et dans %5, ailleurs que dans %1, ne peut contenir le %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
+        <translation>%1 et %2 ne peuvent contenir que %3.  Dans %4, le %5 ne peut aller que dans %6, qui voit la première, et dans %7, qui voit la seconde&#xa0;; les deux cases ne peuvent donc pas contenir toutes deux le %5&#xa0;: l’une d’elles contient le %8, et aucune case qui voit les deux ne peut contenir le %8.</translation>
+    </message>
+    <message>
+        <source>Joined by strong links (units where %1 has only two places), the places of %1 take two colours: %2 one, %3 the other.  One colour holds %1 in all its cells.</source>
+        <translation>Reliées par des liens forts (unités où le %1 n’a que deux places), les places du %1 prennent deux couleurs&#xa0;: l’une pour %2, l’autre pour %3.  L’une des couleurs contient le %1 dans toutes ses cases.</translation>
+    </message>
+    <message>
+        <source>Two cells of the first colour see each other, so it is not that one: none of %1 can hold %2.</source>
+        <translation>Deux cases de la première couleur se voient, ce n’est donc pas celle-là&#xa0;: %1 ne peuvent pas contenir le %2.</translation>
+    </message>
+    <message>
+        <source>A cell that sees both colours cannot hold %1: %2.</source>
+        <translation>Une case qui voit les deux couleurs ne peut pas contenir le %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 holds %4, and no cell that sees both can hold %4.</source>
+        <translation>%1.  De deux candidats reliés par =, l’un au moins est vrai&#xa0;; de deux reliés par –, l’un au plus.  Donc le %4 est dans %2 ou dans %3, et aucune case qui voit les deux ne peut contenir le %4.</translation>
+    </message>
+    <message>
+        <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
+        <translation>%1.  De deux candidats reliés par =, l’un au moins est vrai&#xa0;; de deux reliés par –, l’un au plus.  Donc %2 ou %3 est vrai, et %4.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2</source>
+        <comment>a set of cells and its digits</comment>
+        <translation>%1 (seulement %2)</translation>
+    </message>
+    <message>
+        <source>%1: each set has one digit more than cells, so it holds all its digits but one.</source>
+        <translation>%1&#xa0;: chaque ensemble a un chiffre de plus que de cases, il contient donc tous ses chiffres sauf un.</translation>
+    </message>
+    <message>
+        <source>Every %1 of the one sees every %1 of the other, so at most one of them holds %1, and the other holds all its other digits: one of them holds %2, and no cell that sees every %2 of both can hold %2.</source>
+        <translation>Chaque %1 de l’un voit chaque %1 de l’autre, donc au plus l’un d’eux contient le %1, et l’autre contient tous ses autres chiffres&#xa0;: l’un d’eux contient le %2, et aucune case qui voit tous les %2 des deux ne peut contenir le %2.</translation>
+    </message>
+    <message>
+        <source>The first set, the pivot, shares %1 with the second and %2 with the third, and of two sets that share one of those, at most one holds it.  The pivot lacks only one of its digits, so it holds %1 or %2; so the second lacks %1 or the third lacks %2, and that one holds all its other digits: one of them holds %3, and no cell that sees every %3 of both can hold %3.</source>
+        <translation>Le premier ensemble, le pivot, partage le %1 avec le deuxième et le %2 avec le troisième, et de deux ensembles partageant l’un de ces chiffres, un au plus le contient.  Il ne manque au pivot qu’un de ses chiffres, il contient donc le %1 ou le %2&#xa0;; donc il manque le %1 au deuxième ou le %2 au troisième, et celui-là contient tous ses autres chiffres&#xa0;: l’un d’eux contient le %3, et aucune case qui voit tous les %3 des deux ne peut contenir le %3.</translation>
+    </message>
+    <message>
+        <source>if %1 holds %2, that alone rules it out</source>
+        <comment>a branch of a forcing chain</comment>
+        <translation>si %1 contient le %2, cela suffit à l’exclure</translation>
+    </message>
+    <message>
+        <source>if %1 holds %2, singles give %3</source>
+        <comment>a branch of a forcing chain</comment>
+        <translation>si %1 contient le %2, les singletons donnent %3</translation>
+    </message>
+    <message>
+        <source>%1.  Either way, %2 holds %3.</source>
+        <comment>a forcing chain&apos;s branches</comment>
+        <translation>%1.  Dans tous les cas, %2 contient le %3.</translation>
+    </message>
+    <message>
+        <source>%1.  Either way, %2.</source>
+        <comment>a forcing chain&apos;s branches</comment>
+        <translation>%1.  Dans tous les cas, %2.</translation>
+    </message>
+    <message>
+        <source>If %1 were %2, every way to fill the grid on from there would come to a cell with no candidate left, as a search shows.  So %1 is not %2.</source>
+        <translation>Si %1 valait %2, toute façon de remplir la grille à partir de là mènerait à une case sans candidat, comme le montre une recherche.  Donc %1 ne vaut pas %2.</translation>
+    </message>
+    <message>
+        <source>If %1 were %2, %3.  So %1 is not %2.</source>
+        <translation>Si %1 valait %2, %3.  Donc %1 ne vaut pas %2.</translation>
+    </message>
+    <message>
+        <source>A place for %1 in %2.</source>
+        <translation>Une place pour le %1 dans %2.</translation>
+    </message>
+    <message>
+        <source>With the rectangle&apos;s roof, part of a subset: can hold only %1.</source>
+        <translation>Avec le toit du rectangle, fait partie d’un sous-ensemble&#xa0;: ne peut contenir que %1.</translation>
+    </message>
+    <message>
+        <source>A corner of the rectangle: can hold only %1.</source>
+        <translation>Un coin du rectangle&#xa0;: ne peut contenir que %1.</translation>
+    </message>
+    <message>
+        <source>The one cell with three candidates: %1.</source>
+        <translation>La seule case à trois candidats&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>A fin: a place for %1 in %2 outside %3.</source>
+        <translation>Un aileron&#xa0;: une place pour le %1 dans %2, ailleurs que dans %3.</translation>
+    </message>
+    <message>
+        <source>One of the two places for %1 in %2.</source>
+        <translation>L’une des deux places pour le %1 dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 here takes the first colour.</source>
+        <translation>Ici, le %1 prend la première couleur.</translation>
+    </message>
+    <message>
+        <source>%1 here takes the second colour.</source>
+        <translation>Ici, le %1 prend la seconde couleur.</translation>
+    </message>
+    <message>
+        <source>On the chain: %1.</source>
+        <translation>Sur la chaîne&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>In the first almost locked set: can hold only %1.</source>
+        <translation>Dans le premier ensemble presque verrouillé&#xa0;: ne peut contenir que %1.</translation>
+    </message>
+    <message>
+        <source>In the second almost locked set: can hold only %1.</source>
+        <translation>Dans le deuxième ensemble presque verrouillé&#xa0;: ne peut contenir que %1.</translation>
+    </message>
+    <message>
+        <source>In the third almost locked set: can hold only %1.</source>
+        <translation>Dans le troisième ensemble presque verrouillé&#xa0;: ne peut contenir que %1.</translation>
+    </message>
+    <message>
+        <source>Holds %1 either way.</source>
+        <translation>Contient le %1 dans tous les cas.</translation>
+    </message>
+    <message>
+        <source>Assumed to hold %1.</source>
+        <translation>Supposée contenir le %1.</translation>
+    </message>
+    <message>
+        <source>Each of its candidates, %1, leads to the same deduction.</source>
+        <translation>Chacun de ses candidats, %1, mène à la même déduction.</translation>
+    </message>
+    <message>
+        <source>A place for %1 in %2: each leads to the same deduction.</source>
+        <translation>Une place pour le %1 dans %2&#xa0;: chacune mène à la même déduction.</translation>
+    </message>
+    <message>
+        <source>would hold %1 if %2 held %3</source>
+        <comment>what a cell of a forcing chain would hold in one branch</comment>
+        <translation>contiendrait le %1 si %2 contenait le %3</translation>
+    </message>
+    <message>
+        <source>would then have no candidate left</source>
+        <comment>a cell where a trial ends</comment>
+        <translation>n’aurait alors plus aucun candidat</translation>
+    </message>
+    <message>
+        <source>Loses a candidate on the way.</source>
+        <translation>Perd un candidat en chemin.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a sentence made of what a cell would hold</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Naked pair in %1.</source>
+        <translation>Paire nue dans %1.</translation>
+    </message>
+    <message>
+        <source>Naked triple in %1.</source>
+        <translation>Triplet nu dans %1.</translation>
+    </message>
+    <message>
+        <source>Naked quad in %1.</source>
+        <translation>Quadruplet nu dans %1.</translation>
+    </message>
+    <message>
+        <source>Hidden pair in %1.</source>
+        <translation>Paire cachée dans %1.</translation>
+    </message>
+    <message>
+        <source>Hidden triple in %1.</source>
+        <translation>Triplet caché dans %1.</translation>
+    </message>
+    <message>
+        <source>Hidden quad in %1.</source>
+        <translation>Quadruplet caché dans %1.</translation>
+    </message>
+    <message>
+        <source>Hidden single in %1.</source>
+        <translation>Singleton caché dans %1.</translation>
+    </message>
+    <message>
+        <source>Naked single at %1.</source>
+        <translation>Singleton nu dans %1.</translation>
+    </message>
+    <message>
+        <source>Locked candidates: in %1, %2 can go only in %3.</source>
+        <translation>Candidats verrouillés&#xa0;: dans %1, le %2 ne peut aller que dans %3.</translation>
+    </message>
+    <message>
+        <source>X-Wing on %1 in %2.</source>
+        <translation>X-Wing sur le %1 dans %2.</translation>
+    </message>
+    <message>
+        <source>Swordfish on %1 in %2.</source>
+        <translation>Swordfish sur le %1 dans %2.</translation>
+    </message>
+    <message>
+        <source>Jellyfish on %1 in %2.</source>
+        <translation>Jellyfish sur le %1 dans %2.</translation>
+    </message>
+    <message>
+        <source>XY-Wing with its pivot at %1.</source>
+        <translation>XY-Wing, son pivot dans %1.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3 (%4), so no other cell of %3 can hold %2.</source>
+        <translation>Dans %1, le %2 ne peut aller que dans %3 (%4), donc aucune autre case dans %3 ne peut contenir le %2.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2 between them, so no other cell of %3 can hold %4.</source>
+        <translation>Ensemble, %1 ne peuvent contenir que %2, donc aucune autre case dans %3 ne peut contenir %4.</translation>
+    </message>
+    <message>
+        <source>In %1, the digits %2 can go only in %3, so those cells can hold no other digit.</source>
+        <translation>Dans %1, les chiffres %2 ne peuvent aller que dans %3, donc ces cases ne peuvent contenir aucun autre chiffre.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, so no other cell of those rows can hold %2.</source>
+        <translation>Dans %1, le %2 ne peut aller que dans %3, donc aucune autre case de ces lignes ne peut contenir le %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, so no other cell of those columns can hold %2.</source>
+        <translation>Dans %1, le %2 ne peut aller que dans %3, donc aucune autre case de ces colonnes ne peut contenir le %2.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2.  If it holds %3, %4 holds %5; if it holds %6, %7 holds %5.  Either way, no cell that sees both can hold %5.</source>
+        <translation>%1 ne peut contenir que %2.  Si elle contient le %3, %4 contient le %5&#xa0;; si elle contient le %6, %7 contient le %5.  Dans tous les cas, aucune case qui voit les deux ne peut contenir le %5.</translation>
+    </message>
+    <message>
+        <source>Can hold only %1.</source>
+        <translation>Ne peut contenir que %1.</translation>
+    </message>
+    <message>
+        <source>%1 can go only here in %2.</source>
+        <translation>Dans %2, le %1 ne peut aller qu’ici.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which rules %1 out of %2.</source>
+        <translation>Contient le %1, ce qui exclut le %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which rules %1 out of cells of %2.</source>
+        <translation>Contient le %1, ce qui exclut le %1 de certaines cases dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 can go here in %2.</source>
+        <translation>Dans %2, le %1 peut aller ici.</translation>
+    </message>
+    <message>
+        <source>Part of the pair: can hold only %1.</source>
+        <translation>Fait partie de la paire&#xa0;: ne peut contenir que %1.</translation>
+    </message>
+    <message>
+        <source>Part of the triple: can hold only %1.</source>
+        <translation>Fait partie du triplet&#xa0;: ne peut contenir que %1.</translation>
+    </message>
+    <message>
+        <source>Part of the quad: can hold only %1.</source>
+        <translation>Fait partie du quadruplet&#xa0;: ne peut contenir que %1.</translation>
+    </message>
+    <message>
+        <source>One of the places for %1 in %2.</source>
+        <translation>L’une des places des chiffres %1 dans %2.</translation>
+    </message>
+    <message>
+        <source>Loses %1.</source>
+        <translation>Perd %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which clashes with %3.</source>
+        <translation>%1 contient %2, en conflit avec %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3.</source>
+        <translation>%1 contient deux fois le %2, dans %3.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which clashes with %2.</source>
+        <translation>Contient %1, en conflit avec %2.</translation>
+    </message>
+    <message>
+        <source>Holds the other %1 of %2.</source>
+        <translation>Contient l’autre %1 dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which does not fit the solution.</source>
+        <translation>%1 contient %2, qui ne correspond pas à la solution.</translation>
+    </message>
+    <message>
+        <source>The solution has another digit at %1.</source>
+        <translation>La solution a un autre chiffre dans %1.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which does not fit the solution.</source>
+        <translation>Contient %1, qui ne correspond pas à la solution.</translation>
+    </message>
+    <message>
+        <source>The pencil marks at %1 leave out its digit.</source>
+        <translation>Les candidats notés dans %1 omettent son chiffre.</translation>
+    </message>
+    <message>
+        <source>%1 is marked %2, but the solution has another digit there.</source>
+        <translation>%1 a pour candidats %2, mais la solution y a un autre chiffre.</translation>
+    </message>
+    <message>
+        <source>Pencil marks %1 leave out its digit.</source>
+        <translation>Les candidats %1 omettent son chiffre.</translation>
+    </message>
+    <message>
+        <source>The clues have no solution.</source>
+        <translation>Les chiffres donnés n’ont aucune solution.</translation>
+    </message>
+    <message>
+        <source>No completion exists for the digits shown.</source>
+        <translation>Les chiffres affichés ne mènent à aucune solution.</translation>
+    </message>
+    <message>
+        <source>The clues allow more than one solution.  HINT shows a digit of one of them.</source>
+        <translation>Les chiffres donnés permettent plus d’une solution.  INDICE montre un chiffre de l’une d’elles.</translation>
+    </message>
+    <message>
+        <source>The digits shown allow more than one solution.  HINT shows a digit of one of them.</source>
+        <translation>Les chiffres affichés permettent plus d’une solution.  INDICE montre un chiffre de l’une d’elles.</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved.  There is no next step.</source>
+        <translation>La grille est résolue.  Il n’y a pas d’étape suivante.</translation>
+    </message>
+    <message>
+        <source>No step is left that singles, locked candidates, pairs, triples, X-Wings, Swordfish or XY-Wings can find.  Press HINT to reveal a digit.</source>
+        <translation>Il ne reste aucune étape que les singletons, candidats verrouillés, paires, triplets, X-Wings, Swordfish ou XY-Wings puissent trouver.  Appuyez sur INDICE pour dévoiler un chiffre.</translation>
     </message>
 </context>
 <context>
@@ -339,6 +915,41 @@ Bon jeu&#xa0;!</translation>
     <message>
         <source>Extreme</source>
         <translation>Extrême</translation>
+    </message>
+    <message>
+        <source>The clues have no solution, so the puzzle has no rating.</source>
+        <translation>Les chiffres donnés n’ont aucune solution, la grille n’a donc pas de note.</translation>
+    </message>
+    <message>
+        <source>The clues allow more than one solution, so the puzzle has no rating.</source>
+        <translation>Les chiffres donnés permettent plus d’une solution, la grille n’a donc pas de note.</translation>
+    </message>
+    <message>
+        <source>The techniques cannot finish this puzzle, so it has no rating.</source>
+        <translation>Les techniques ne peuvent pas terminer cette grille, elle n’a donc pas de note.</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved already: it takes no step.</source>
+        <translation>La grille est déjà résolue&#xa0;: elle ne demande aucune étape.</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <comment>a rating: its whole number and its tenths, 6.6</comment>
+        <translation>%1,%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rated %1 (%2): its hardest step is %3; %n step.</source>
+        <translation>
+            <numerusform>Note %1 (%2)&#xa0;; étape la plus difficile&#xa0;: %3&#xa0;; %n étape.</numerusform>
+            <numerusform>Note %1 (%2)&#xa0;; étape la plus difficile&#xa0;: %3&#xa0;; %n étapes.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rated %1 (%2): its hardest step is %3; %n steps.</source>
+        <translation>
+            <numerusform>Note %1 (%2)&#xa0;; étape la plus difficile&#xa0;: %3&#xa0;; %n étape.</numerusform>
+            <numerusform>Note %1 (%2)&#xa0;; étape la plus difficile&#xa0;: %3&#xa0;; %n étapes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1647,293 @@ Bon jeu&#xa0;!</translation>
     <message>
         <source>Paused.  Press Resume or any digit key to go on.</source>
         <translation>En pause.  Appuyez sur Reprendre ou sur une touche chiffre pour continuer.</translation>
+    </message>
+</context>
+<context>
+    <name>Techniques</name>
+    <message>
+        <source>hidden single</source>
+        <translation>singleton caché</translation>
+    </message>
+    <message>
+        <source>a hidden single</source>
+        <translation>un singleton caché</translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation>singleton nu</translation>
+    </message>
+    <message>
+        <source>a naked single</source>
+        <translation>un singleton nu</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>interaction bloc-ligne</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>interaction ligne-bloc</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>paire nue</translation>
+    </message>
+    <message>
+        <source>a naked pair</source>
+        <translation>une paire nue</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>paire cachée</translation>
+    </message>
+    <message>
+        <source>a hidden pair</source>
+        <translation>une paire cachée</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>an X-Wing</source>
+        <translation>un X-Wing</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>triplet nu</translation>
+    </message>
+    <message>
+        <source>a naked triple</source>
+        <translation>un triplet nu</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>a Swordfish</source>
+        <translation>un Swordfish</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>triplet caché</translation>
+    </message>
+    <message>
+        <source>a hidden triple</source>
+        <translation>un triplet caché</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>an XY-Wing</source>
+        <translation>un XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>an XYZ-Wing</source>
+        <translation>un XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 1</source>
+        <translation>rectangle unique de type 1</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 1</source>
+        <translation>un rectangle unique de type 1</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 2</source>
+        <translation>rectangle unique de type 2</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 2</source>
+        <translation>un rectangle unique de type 2</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 3</source>
+        <translation>rectangle unique de type 3</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 3</source>
+        <translation>un rectangle unique de type 3</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 4</source>
+        <translation>rectangle unique de type 4</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 4</source>
+        <translation>un rectangle unique de type 4</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>quadruplet nu</translation>
+    </message>
+    <message>
+        <source>a naked quad</source>
+        <translation>un quadruplet nu</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>a Jellyfish</source>
+        <translation>un Jellyfish</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>quadruplet caché</translation>
+    </message>
+    <message>
+        <source>a hidden quad</source>
+        <translation>un quadruplet caché</translation>
+    </message>
+    <message>
+        <source>bivalue universal grave</source>
+        <translation>BUG (Bivalue Universal Grave)</translation>
+    </message>
+    <message>
+        <source>a bivalue universal grave</source>
+        <translation>un BUG (Bivalue Universal Grave)</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>gratte-ciel</translation>
+    </message>
+    <message>
+        <source>a Skyscraper</source>
+        <translation>un gratte-ciel</translation>
+    </message>
+    <message>
+        <source>2-String Kite</source>
+        <translation>cerf-volant</translation>
+    </message>
+    <message>
+        <source>a 2-String Kite</source>
+        <translation>un cerf-volant</translation>
+    </message>
+    <message>
+        <source>Turbot fish</source>
+        <translation>Turbot fish</translation>
+    </message>
+    <message>
+        <source>a Turbot fish</source>
+        <translation>un Turbot fish</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>X-Wing à aileron</translation>
+    </message>
+    <message>
+        <source>a finned X-Wing</source>
+        <translation>un X-Wing à aileron</translation>
+    </message>
+    <message>
+        <source>sashimi X-Wing</source>
+        <translation>X-Wing sashimi</translation>
+    </message>
+    <message>
+        <source>a sashimi X-Wing</source>
+        <translation>un X-Wing sashimi</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>a W-Wing</source>
+        <translation>un W-Wing</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>Swordfish à aileron</translation>
+    </message>
+    <message>
+        <source>a finned Swordfish</source>
+        <translation>un Swordfish à aileron</translation>
+    </message>
+    <message>
+        <source>sashimi Swordfish</source>
+        <translation>Swordfish sashimi</translation>
+    </message>
+    <message>
+        <source>a sashimi Swordfish</source>
+        <translation>un Swordfish sashimi</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>coloriage simple</translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation>chaîne X</translation>
+    </message>
+    <message>
+        <source>an X-Chain</source>
+        <translation>une chaîne X</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>chaîne XY</translation>
+    </message>
+    <message>
+        <source>an XY-Chain</source>
+        <translation>une chaîne XY</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>chaîne d’inférences alternées</translation>
+    </message>
+    <message>
+        <source>an alternating inference chain</source>
+        <translation>une chaîne d’inférences alternées</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>an ALS-XZ</source>
+        <translation>un ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>an ALS-XY-Wing</source>
+        <translation>un ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>unit forcing chain</source>
+        <translation>chaîne de forçage d’unité</translation>
+    </message>
+    <message>
+        <source>a unit forcing chain</source>
+        <translation>une chaîne de forçage d’unité</translation>
+    </message>
+    <message>
+        <source>cell forcing chain</source>
+        <translation>chaîne de forçage de case</translation>
+    </message>
+    <message>
+        <source>a cell forcing chain</source>
+        <translation>une chaîne de forçage de case</translation>
+    </message>
+    <message>
+        <source>proof by contradiction</source>
+        <translation>preuve par l’absurde</translation>
+    </message>
+    <message>
+        <source>a proof by contradiction</source>
+        <translation>une preuve par l’absurde</translation>
     </message>
 </context>
 <context>

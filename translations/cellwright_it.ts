@@ -158,6 +158,582 @@ Buon divertimento!</translation>
         <source>Done.  Choose Explain Next Step again for the next one.</source>
         <translation>Fatto.  Scegliere di nuovo Spiega il prossimo passo per quello successivo.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>between two items of a list, before the last</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the last two items of a list of choices</comment>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>between two clauses of a sentence</comment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <comment>two or more rows by their numbers: rows 2 and 7</comment>
+        <translation>righe %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <comment>two or more columns by their numbers: columns 2 and 7</comment>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>row %1, %2</source>
+        <comment>a row and the columns of cells in it</comment>
+        <translation>riga %1, %2</translation>
+    </message>
+    <message>
+        <source>column %1, %2</source>
+        <comment>a column and the rows of cells in it</comment>
+        <translation>colonna %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2</source>
+        <comment>cells and the digits they lose</comment>
+        <translation>in %1 non può andare %2</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2, columns %3 and %4</source>
+        <comment>a rectangle&apos;s four corners</comment>
+        <translation>righe %1 e %2, colonne %3 e %4</translation>
+    </message>
+    <message>
+        <source>%1 would have no place left for %2</source>
+        <comment>where a trial ends</comment>
+        <translation>in %1 non resterebbe posto per %2</translation>
+    </message>
+    <message>
+        <source>%1 would have no candidate left</source>
+        <comment>where a trial ends</comment>
+        <translation>in %1 non resterebbe alcun candidato</translation>
+    </message>
+    <message>
+        <source>singles would then give %1</source>
+        <comment>a clause of a trial</comment>
+        <translation>i single darebbero poi %1</translation>
+    </message>
+    <message>
+        <source>singles would give %1</source>
+        <comment>a clause of a trial</comment>
+        <translation>i single darebbero %1</translation>
+    </message>
+    <message>
+        <source>then %1 could not be %2, for %3</source>
+        <comment>a clause of a trial: a candidate refuted by an inner trial</comment>
+        <translation>allora %1 non potrebbe essere %2, perché %3</translation>
+    </message>
+    <message>
+        <source>%1; so %2</source>
+        <comment>a trial&apos;s clauses and its end</comment>
+        <translation>%1; quindi %2</translation>
+    </message>
+    <message>
+        <source>%1, and then %2</source>
+        <comment>a trial&apos;s clauses and its end</comment>
+        <translation>%1, e allora %2</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2.</source>
+        <translation>La casella in %1 può contenere solo %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3.</source>
+        <translation>In %1, la cifra %2 può andare solo in %3.</translation>
+    </message>
+    <message>
+        <source>The pivot: can hold only %1.</source>
+        <translation>Il perno: può contenere solo %1.</translation>
+    </message>
+    <message>
+        <source>A wing: can hold only %1.</source>
+        <translation>Un&apos;ala: può contenere solo %1.</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes; two of them can hold only %2.</source>
+        <translation>Le quattro caselle in %1 stanno in due riquadri; due di esse possono contenere solo %2.</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing with its pivot at %1.</source>
+        <translation>XYZ-Wing con il perno in %1.</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type %1 in %2.</source>
+        <translation>Rettangolo unico di tipo %1 in %2.</translation>
+    </message>
+    <message>
+        <source>Bivalue universal grave at %1.</source>
+        <translation>BUG (Bivalue Universal Grave) in %1.</translation>
+    </message>
+    <message>
+        <source>Skyscraper on %1 in %2.</source>
+        <translation>Skyscraper (%1) in %2.</translation>
+    </message>
+    <message>
+        <source>2-String Kite on %1 in %2 and %3.</source>
+        <translation>Aquilone (%1) in %2 e %3.</translation>
+    </message>
+    <message>
+        <source>Turbot fish on %1 in %2 and %3.</source>
+        <translation>Turbot fish (%1) in %2 e %3.</translation>
+    </message>
+    <message>
+        <source>Finned X-Wing on %1 in %2.</source>
+        <translation>X-Wing con pinna (%1) in %2.</translation>
+    </message>
+    <message>
+        <source>Sashimi X-Wing on %1 in %2.</source>
+        <translation>X-Wing sashimi (%1) in %2.</translation>
+    </message>
+    <message>
+        <source>Finned Swordfish on %1 in %2.</source>
+        <translation>Swordfish con pinna (%1) in %2.</translation>
+    </message>
+    <message>
+        <source>Sashimi Swordfish on %1 in %2.</source>
+        <translation>Swordfish sashimi (%1) in %2.</translation>
+    </message>
+    <message>
+        <source>W-Wing on %1 and %2.</source>
+        <translation>W-Wing in %1 e %2.</translation>
+    </message>
+    <message>
+        <source>Colour wrap on %1.</source>
+        <translation>Contraddizione di colori (%1).</translation>
+    </message>
+    <message>
+        <source>Colour trap on %1.</source>
+        <translation>Trappola di colori (%1).</translation>
+    </message>
+    <message>
+        <source>X-Chain on %1 from %2 to %3.</source>
+        <translation>Catena X (%1) tra %2 e %3.</translation>
+    </message>
+    <message>
+        <source>XY-Chain from %1 to %2.</source>
+        <translation>Catena XY tra %1 e %2.</translation>
+    </message>
+    <message>
+        <source>Alternating inference chain from %1 to %2.</source>
+        <translation>Catena a inferenze alternate tra %1 e %2.</translation>
+    </message>
+    <message>
+        <source>Almost locked sets in %1 and %2.</source>
+        <translation>Insiemi quasi bloccati in %1 e %2.</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing with its pivot set in %1.</source>
+        <translation>ALS-XY-Wing con l&apos;insieme perno in %1.</translation>
+    </message>
+    <message>
+        <source>Unit forcing chain on %1 in %2.</source>
+        <translation>Catena forzante di unità (%1) in %2.</translation>
+    </message>
+    <message>
+        <source>Cell forcing chain from %1.</source>
+        <translation>Catena forzante di casella da %1.</translation>
+    </message>
+    <message>
+        <source>Proof by contradiction at %1.</source>
+        <translation>Dimostrazione per assurdo in %1.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2; %3 only %4; %5 only %6.  If the first does not hold %7, one of the others does, so no cell that sees all three can hold %7.</source>
+        <translation>La casella in %1 può contenere solo %2; quella in %3 solo %4; quella in %5 solo %6.  Se la prima non contiene %7, lo contiene una delle altre, quindi nessuna casella che le vede tutte e tre può contenere %7.</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes, and three of them can hold only %2.  Were %3 to hold one of them too, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %3 cannot hold %4.</source>
+        <translation>Le quattro caselle in %1 stanno in due riquadri, e tre di esse possono contenere solo %2.  Se anche la casella in %3 contenesse una delle due cifre, le quattro caselle potrebbero scambiarsi le due cifre, e lo schema avrebbe due soluzioni.  Questo presuppone una soluzione unica: la casella in %3 non può contenere %4.</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes; two of them can hold only %2, the other two only those and %3.  Were neither of the other two %3, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %4 or %5 holds %3, and no cell that sees both can hold %3.</source>
+        <translation>Le quattro caselle in %1 stanno in due riquadri; due di esse possono contenere solo %2, le altre due solo queste e %3.  Se nessuna delle altre due fosse %3, le quattro caselle potrebbero scambiarsi le due cifre, e lo schema avrebbe due soluzioni.  Questo presuppone una soluzione unica: la casella in %4 o quella in %5 contiene %3, e nessuna casella che le vede entrambe può contenere %3.</translation>
+    </message>
+    <message>
+        <source>This relies on the puzzle having one solution: %1 or %2 holds one of %3, their digits beyond those two, or the four cells could take the two digits either way round.</source>
+        <translation>Questo presuppone una soluzione unica: la casella in %1 o quella in %2 contiene una delle cifre %3, quelle che hanno in più delle due, altrimenti le quattro caselle potrebbero scambiarsi le due cifre.</translation>
+    </message>
+    <message numerus="yes">
+        <source>With %1, which can hold only %2, that leaves %3 to %n places in %4, so no other cell of %4 can hold %5.</source>
+        <translation>
+            <numerusform>Con %1 (solo %2), per %3 resta %n posto in %4, quindi nessun&apos;altra casella in %4 può contenere %5.</numerusform>
+            <numerusform>Con %1 (solo %2), per %3 restano %n posti in %4, quindi nessun&apos;altra casella in %4 può contenere %5.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3 and %4, so one of them holds it; were either to hold %5, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: neither can hold %5.</source>
+        <translation>In %1, la cifra %2 può andare solo in %3 e in %4, quindi una delle due la contiene; se una di esse contenesse %5, le quattro caselle potrebbero scambiarsi le due cifre, e lo schema avrebbe due soluzioni.  Questo presuppone una soluzione unica: nessuna delle due può contenere %5.</translation>
+    </message>
+    <message>
+        <source>Every empty cell but %1 can hold only two digits, and in every row, column and box each digit can go in two places or none, but for %2 in the units of %1.  Were %1 not %2, the puzzle would have no solution or several.  This relies on the puzzle having one solution: %1 holds %2.</source>
+        <translation>Ogni casella vuota tranne quella in %1 può contenere solo due cifre, e in ogni riga, colonna e riquadro ogni cifra può andare in due posti o in nessuno, tranne %2 nelle unità della casella in %1.  Se la casella in %1 non fosse %2, lo schema non avrebbe soluzioni o ne avrebbe più d&apos;una.  Questo presuppone una soluzione unica: la casella in %1 contiene %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, and in %4 only in %5.</source>
+        <translation>In %1, la cifra %2 può andare solo in %3, e in %4 solo in %5.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 see each other, so they cannot both hold %3: %4 or %5 holds it, and no cell that sees both can hold %3.</source>
+        <translation>Le caselle in %1 e in %2 si vedono, quindi non possono contenere entrambe %3: la casella in %4 o quella in %5 lo contiene, e nessuna casella che le vede entrambe può contenere %3.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>In %1, la cifra %2 può andare solo in %3, tranne che nelle pinne in %4.  O una pinna contiene %2, o quelle righe la contengono in %3; quindi nessuna casella che sta sia in %3 sia in %5, fuori da %1, può contenere %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>In %1, la cifra %2 può andare solo in %3, tranne che nelle pinne in %4.  O una pinna contiene %2, o quelle colonne la contengono in %3; quindi nessuna casella che sta sia in %3 sia in %5, fuori da %1, può contenere %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>In %1, la cifra %2 può andare solo in %3, tranne che nella pinna in %4.  O la pinna contiene %2, o quelle righe la contengono in %3; quindi nessuna casella che sta sia in %3 sia in %5, fuori da %1, può contenere %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>In %1, la cifra %2 può andare solo in %3, tranne che nella pinna in %4.  O la pinna contiene %2, o quelle colonne la contengono in %3; quindi nessuna casella che sta sia in %3 sia in %5, fuori da %1, può contenere %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
+        <translation>Le caselle in %1 e in %2 possono contenere solo %3.  In %4, la cifra %5 può andare solo in %6, che vede la prima, e in %7, che vede la seconda; quindi le due caselle non possono contenere entrambe %5: una di esse contiene %8, e nessuna casella che le vede entrambe può contenere %8.</translation>
+    </message>
+    <message>
+        <source>Joined by strong links (units where %1 has only two places), the places of %1 take two colours: %2 one, %3 the other.  One colour holds %1 in all its cells.</source>
+        <translation>Unite da legami forti (unità in cui la cifra %1 ha solo due posti), le posizioni di %1 prendono due colori: uno per %2, l&apos;altro per %3.  Uno dei colori contiene %1 in tutte le sue caselle.</translation>
+    </message>
+    <message>
+        <source>Two cells of the first colour see each other, so it is not that one: none of %1 can hold %2.</source>
+        <translation>Due caselle del primo colore si vedono, quindi non è quello: nessuna casella in %1 può contenere %2.</translation>
+    </message>
+    <message>
+        <source>A cell that sees both colours cannot hold %1: %2.</source>
+        <translation>Una casella che vede entrambi i colori non può contenere %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 holds %4, and no cell that sees both can hold %4.</source>
+        <translation>%1.  Di due candidati uniti da =, almeno uno è vero; di due uniti da –, al massimo uno.  Quindi la cifra %4 è in %2 o in %3, e nessuna casella che le vede entrambe può contenere %4.</translation>
+    </message>
+    <message>
+        <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
+        <translation>%1.  Di due candidati uniti da =, almeno uno è vero; di due uniti da –, al massimo uno.  Quindi %2 o %3 è vero, e %4.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2</source>
+        <comment>a set of cells and its digits</comment>
+        <translation>%1 (solo %2)</translation>
+    </message>
+    <message>
+        <source>%1: each set has one digit more than cells, so it holds all its digits but one.</source>
+        <translation>%1: ogni insieme ha una cifra in più delle caselle, quindi contiene tutte le sue cifre tranne una.</translation>
+    </message>
+    <message>
+        <source>Every %1 of the one sees every %1 of the other, so at most one of them holds %1, and the other holds all its other digits: one of them holds %2, and no cell that sees every %2 of both can hold %2.</source>
+        <translation>Ogni candidato %1 dell&apos;uno vede ogni candidato %1 dell&apos;altro, quindi al massimo uno dei due contiene %1, e l&apos;altro contiene tutte le sue altre cifre: uno dei due contiene %2, e nessuna casella che vede ogni candidato %2 di entrambi può contenere %2.</translation>
+    </message>
+    <message>
+        <source>The first set, the pivot, shares %1 with the second and %2 with the third, and of two sets that share one of those, at most one holds it.  The pivot lacks only one of its digits, so it holds %1 or %2; so the second lacks %1 or the third lacks %2, and that one holds all its other digits: one of them holds %3, and no cell that sees every %3 of both can hold %3.</source>
+        <translation>Il primo insieme, il perno, condivide %1 con il secondo e %2 con il terzo, e di due insiemi che condividono una di queste cifre, al massimo uno la contiene.  Al perno manca solo una delle sue cifre, quindi contiene %1 o %2; perciò al secondo manca %1 o al terzo manca %2, e quello contiene tutte le sue altre cifre: uno dei due contiene %3, e nessuna casella che vede ogni candidato %3 di entrambi può contenere %3.</translation>
+    </message>
+    <message>
+        <source>if %1 holds %2, that alone rules it out</source>
+        <comment>a branch of a forcing chain</comment>
+        <translation>se la casella in %1 contiene %2, basta questo a escluderlo</translation>
+    </message>
+    <message>
+        <source>if %1 holds %2, singles give %3</source>
+        <comment>a branch of a forcing chain</comment>
+        <translation>se la casella in %1 contiene %2, i single danno %3</translation>
+    </message>
+    <message>
+        <source>%1.  Either way, %2 holds %3.</source>
+        <comment>a forcing chain&apos;s branches</comment>
+        <translation>%1.  In ogni caso, la casella in %2 contiene %3.</translation>
+    </message>
+    <message>
+        <source>%1.  Either way, %2.</source>
+        <comment>a forcing chain&apos;s branches</comment>
+        <translation>%1.  In ogni caso, %2.</translation>
+    </message>
+    <message>
+        <source>If %1 were %2, every way to fill the grid on from there would come to a cell with no candidate left, as a search shows.  So %1 is not %2.</source>
+        <translation>Se la casella in %1 fosse %2, ogni modo di completare la griglia da lì porterebbe a una casella senza candidati, come mostra una ricerca.  Quindi la casella in %1 non è %2.</translation>
+    </message>
+    <message>
+        <source>If %1 were %2, %3.  So %1 is not %2.</source>
+        <translation>Se la casella in %1 fosse %2, %3.  Quindi la casella in %1 non è %2.</translation>
+    </message>
+    <message>
+        <source>A place for %1 in %2.</source>
+        <translation>Un posto per %1 in %2.</translation>
+    </message>
+    <message>
+        <source>With the rectangle&apos;s roof, part of a subset: can hold only %1.</source>
+        <translation>Con il tetto del rettangolo, parte di un sottoinsieme: può contenere solo %1.</translation>
+    </message>
+    <message>
+        <source>A corner of the rectangle: can hold only %1.</source>
+        <translation>Un angolo del rettangolo: può contenere solo %1.</translation>
+    </message>
+    <message>
+        <source>The one cell with three candidates: %1.</source>
+        <translation>L&apos;unica casella con tre candidati: %1.</translation>
+    </message>
+    <message>
+        <source>A fin: a place for %1 in %2 outside %3.</source>
+        <translation>Una pinna: un posto per %1 in %2, fuori da %3.</translation>
+    </message>
+    <message>
+        <source>One of the two places for %1 in %2.</source>
+        <translation>Uno dei due posti per %1 in %2.</translation>
+    </message>
+    <message>
+        <source>%1 here takes the first colour.</source>
+        <translation>Qui la cifra %1 prende il primo colore.</translation>
+    </message>
+    <message>
+        <source>%1 here takes the second colour.</source>
+        <translation>Qui la cifra %1 prende il secondo colore.</translation>
+    </message>
+    <message>
+        <source>On the chain: %1.</source>
+        <translation>Sulla catena: %1.</translation>
+    </message>
+    <message>
+        <source>In the first almost locked set: can hold only %1.</source>
+        <translation>Nel primo insieme quasi bloccato: può contenere solo %1.</translation>
+    </message>
+    <message>
+        <source>In the second almost locked set: can hold only %1.</source>
+        <translation>Nel secondo insieme quasi bloccato: può contenere solo %1.</translation>
+    </message>
+    <message>
+        <source>In the third almost locked set: can hold only %1.</source>
+        <translation>Nel terzo insieme quasi bloccato: può contenere solo %1.</translation>
+    </message>
+    <message>
+        <source>Holds %1 either way.</source>
+        <translation>Contiene %1 in ogni caso.</translation>
+    </message>
+    <message>
+        <source>Assumed to hold %1.</source>
+        <translation>Si suppone che contenga %1.</translation>
+    </message>
+    <message>
+        <source>Each of its candidates, %1, leads to the same deduction.</source>
+        <translation>Ognuno dei suoi candidati, %1, porta alla stessa deduzione.</translation>
+    </message>
+    <message>
+        <source>A place for %1 in %2: each leads to the same deduction.</source>
+        <translation>Un posto per %1 in %2: ognuno porta alla stessa deduzione.</translation>
+    </message>
+    <message>
+        <source>would hold %1 if %2 held %3</source>
+        <comment>what a cell of a forcing chain would hold in one branch</comment>
+        <translation>conterrebbe %1 se la casella in %2 contenesse %3</translation>
+    </message>
+    <message>
+        <source>would then have no candidate left</source>
+        <comment>a cell where a trial ends</comment>
+        <translation>resterebbe allora senza candidati</translation>
+    </message>
+    <message>
+        <source>Loses a candidate on the way.</source>
+        <translation>Perde un candidato lungo la strada.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a sentence made of what a cell would hold</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Naked pair in %1.</source>
+        <translation>Coppia nuda in %1.</translation>
+    </message>
+    <message>
+        <source>Naked triple in %1.</source>
+        <translation>Tripla nuda in %1.</translation>
+    </message>
+    <message>
+        <source>Naked quad in %1.</source>
+        <translation>Quadrupla nuda in %1.</translation>
+    </message>
+    <message>
+        <source>Hidden pair in %1.</source>
+        <translation>Coppia nascosta in %1.</translation>
+    </message>
+    <message>
+        <source>Hidden triple in %1.</source>
+        <translation>Tripla nascosta in %1.</translation>
+    </message>
+    <message>
+        <source>Hidden quad in %1.</source>
+        <translation>Quadrupla nascosta in %1.</translation>
+    </message>
+    <message>
+        <source>Hidden single in %1.</source>
+        <translation>Single nascosto in %1.</translation>
+    </message>
+    <message>
+        <source>Naked single at %1.</source>
+        <translation>Single nudo in %1.</translation>
+    </message>
+    <message>
+        <source>Locked candidates: in %1, %2 can go only in %3.</source>
+        <translation>Candidati bloccati: in %1, la cifra %2 può andare solo in %3.</translation>
+    </message>
+    <message>
+        <source>X-Wing on %1 in %2.</source>
+        <translation>X-Wing (%1) in %2.</translation>
+    </message>
+    <message>
+        <source>Swordfish on %1 in %2.</source>
+        <translation>Swordfish (%1) in %2.</translation>
+    </message>
+    <message>
+        <source>Jellyfish on %1 in %2.</source>
+        <translation>Jellyfish (%1) in %2.</translation>
+    </message>
+    <message>
+        <source>XY-Wing with its pivot at %1.</source>
+        <translation>XY-Wing con il perno in %1.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3 (%4), so no other cell of %3 can hold %2.</source>
+        <translation>In %1, la cifra %2 può andare solo in %3 (%4), quindi nessun&apos;altra casella in %3 può contenere %2.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2 between them, so no other cell of %3 can hold %4.</source>
+        <translation>Insieme, le caselle in %1 possono contenere solo %2, quindi nessun&apos;altra casella in %3 può contenere %4.</translation>
+    </message>
+    <message>
+        <source>In %1, the digits %2 can go only in %3, so those cells can hold no other digit.</source>
+        <translation>In %1, le cifre %2 possono andare solo in %3, quindi quelle caselle non possono contenere altre cifre.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, so no other cell of those rows can hold %2.</source>
+        <translation>In %1, la cifra %2 può andare solo in %3, quindi nessun&apos;altra casella di quelle righe può contenere %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, so no other cell of those columns can hold %2.</source>
+        <translation>In %1, la cifra %2 può andare solo in %3, quindi nessun&apos;altra casella di quelle colonne può contenere %2.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2.  If it holds %3, %4 holds %5; if it holds %6, %7 holds %5.  Either way, no cell that sees both can hold %5.</source>
+        <translation>La casella in %1 può contenere solo %2.  Se contiene %3, la casella in %4 contiene %5; se contiene %6, la casella in %7 contiene %5.  In ogni caso, nessuna casella che le vede entrambe può contenere %5.</translation>
+    </message>
+    <message>
+        <source>Can hold only %1.</source>
+        <translation>Può contenere solo %1.</translation>
+    </message>
+    <message>
+        <source>%1 can go only here in %2.</source>
+        <translation>In %2, la cifra %1 può andare solo qui.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which rules %1 out of %2.</source>
+        <translation>Contiene %1, il che esclude %1 dalla casella in %2.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which rules %1 out of cells of %2.</source>
+        <translation>Contiene %1, il che esclude %1 da alcune caselle in %2.</translation>
+    </message>
+    <message>
+        <source>%1 can go here in %2.</source>
+        <translation>In %2, la cifra %1 può andare qui.</translation>
+    </message>
+    <message>
+        <source>Part of the pair: can hold only %1.</source>
+        <translation>Parte della coppia: può contenere solo %1.</translation>
+    </message>
+    <message>
+        <source>Part of the triple: can hold only %1.</source>
+        <translation>Parte della tripla: può contenere solo %1.</translation>
+    </message>
+    <message>
+        <source>Part of the quad: can hold only %1.</source>
+        <translation>Parte della quadrupla: può contenere solo %1.</translation>
+    </message>
+    <message>
+        <source>One of the places for %1 in %2.</source>
+        <translation>Uno dei posti delle cifre %1 in %2.</translation>
+    </message>
+    <message>
+        <source>Loses %1.</source>
+        <translation>Perde %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which clashes with %3.</source>
+        <translation>La casella in %1 contiene %2, in conflitto con la casella in %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3.</source>
+        <translation>In %1 la cifra %2 compare due volte, in %3.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which clashes with %2.</source>
+        <translation>Contiene %1, in conflitto con la casella in %2.</translation>
+    </message>
+    <message>
+        <source>Holds the other %1 of %2.</source>
+        <translation>Contiene l&apos;altro %1 in %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which does not fit the solution.</source>
+        <translation>La casella in %1 contiene %2, che non corrisponde alla soluzione.</translation>
+    </message>
+    <message>
+        <source>The solution has another digit at %1.</source>
+        <translation>La soluzione ha un&apos;altra cifra in %1.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which does not fit the solution.</source>
+        <translation>Contiene %1, che non corrisponde alla soluzione.</translation>
+    </message>
+    <message>
+        <source>The pencil marks at %1 leave out its digit.</source>
+        <translation>I candidati annotati in %1 non comprendono la sua cifra.</translation>
+    </message>
+    <message>
+        <source>%1 is marked %2, but the solution has another digit there.</source>
+        <translation>La casella in %1 ha come candidati %2, ma la soluzione vi ha un&apos;altra cifra.</translation>
+    </message>
+    <message>
+        <source>Pencil marks %1 leave out its digit.</source>
+        <translation>I candidati %1 non comprendono la sua cifra.</translation>
+    </message>
+    <message>
+        <source>The clues have no solution.</source>
+        <translation>I numeri dati non hanno soluzione.</translation>
+    </message>
+    <message>
+        <source>No completion exists for the digits shown.</source>
+        <translation>Le cifre mostrate non portano ad alcuna soluzione.</translation>
+    </message>
+    <message>
+        <source>The clues allow more than one solution.  HINT shows a digit of one of them.</source>
+        <translation>I numeri dati ammettono più di una soluzione.  INDIZIO mostra una cifra di una di esse.</translation>
+    </message>
+    <message>
+        <source>The digits shown allow more than one solution.  HINT shows a digit of one of them.</source>
+        <translation>Le cifre mostrate ammettono più di una soluzione.  INDIZIO mostra una cifra di una di esse.</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved.  There is no next step.</source>
+        <translation>Lo schema è risolto.  Non c&apos;è un passo successivo.</translation>
+    </message>
+    <message>
+        <source>No step is left that singles, locked candidates, pairs, triples, X-Wings, Swordfish or XY-Wings can find.  Press HINT to reveal a digit.</source>
+        <translation>Non resta alcun passo che single, candidati bloccati, coppie, triple, X-Wing, Swordfish o XY-Wing possano trovare.  Premere INDIZIO per scoprire una cifra.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -339,6 +915,41 @@ Buon divertimento!</translation>
     <message>
         <source>Extreme</source>
         <translation>Estremo</translation>
+    </message>
+    <message>
+        <source>The clues have no solution, so the puzzle has no rating.</source>
+        <translation>I numeri dati non hanno soluzione, quindi lo schema non ha valutazione.</translation>
+    </message>
+    <message>
+        <source>The clues allow more than one solution, so the puzzle has no rating.</source>
+        <translation>I numeri dati ammettono più di una soluzione, quindi lo schema non ha valutazione.</translation>
+    </message>
+    <message>
+        <source>The techniques cannot finish this puzzle, so it has no rating.</source>
+        <translation>Le tecniche non riescono a completare questo schema, quindi non ha valutazione.</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved already: it takes no step.</source>
+        <translation>Lo schema è già risolto: non richiede alcun passo.</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <comment>a rating: its whole number and its tenths, 6.6</comment>
+        <translation>%1,%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rated %1 (%2): its hardest step is %3; %n step.</source>
+        <translation>
+            <numerusform>Valutazione %1 (%2); passo più difficile: %3; %n passo.</numerusform>
+            <numerusform>Valutazione %1 (%2); passo più difficile: %3; %n passi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rated %1 (%2): its hardest step is %3; %n steps.</source>
+        <translation>
+            <numerusform>Valutazione %1 (%2); passo più difficile: %3; %n passo.</numerusform>
+            <numerusform>Valutazione %1 (%2); passo più difficile: %3; %n passi.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1647,293 @@ Buon divertimento!</translation>
     <message>
         <source>Paused.  Press Resume or any digit key to go on.</source>
         <translation>In pausa.  Premere Riprendi o un tasto numerico per continuare.</translation>
+    </message>
+</context>
+<context>
+    <name>Techniques</name>
+    <message>
+        <source>hidden single</source>
+        <translation>single nascosto</translation>
+    </message>
+    <message>
+        <source>a hidden single</source>
+        <translation>un single nascosto</translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation>single nudo</translation>
+    </message>
+    <message>
+        <source>a naked single</source>
+        <translation>un single nudo</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>interazione riquadro-linea</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>interazione linea-riquadro</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>coppia nuda</translation>
+    </message>
+    <message>
+        <source>a naked pair</source>
+        <translation>una coppia nuda</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>coppia nascosta</translation>
+    </message>
+    <message>
+        <source>a hidden pair</source>
+        <translation>una coppia nascosta</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>an X-Wing</source>
+        <translation>un X-Wing</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>tripla nuda</translation>
+    </message>
+    <message>
+        <source>a naked triple</source>
+        <translation>una tripla nuda</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>a Swordfish</source>
+        <translation>uno Swordfish</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>tripla nascosta</translation>
+    </message>
+    <message>
+        <source>a hidden triple</source>
+        <translation>una tripla nascosta</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>an XY-Wing</source>
+        <translation>un XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>an XYZ-Wing</source>
+        <translation>un XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 1</source>
+        <translation>rettangolo unico di tipo 1</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 1</source>
+        <translation>un rettangolo unico di tipo 1</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 2</source>
+        <translation>rettangolo unico di tipo 2</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 2</source>
+        <translation>un rettangolo unico di tipo 2</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 3</source>
+        <translation>rettangolo unico di tipo 3</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 3</source>
+        <translation>un rettangolo unico di tipo 3</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 4</source>
+        <translation>rettangolo unico di tipo 4</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 4</source>
+        <translation>un rettangolo unico di tipo 4</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>quadrupla nuda</translation>
+    </message>
+    <message>
+        <source>a naked quad</source>
+        <translation>una quadrupla nuda</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>a Jellyfish</source>
+        <translation>un Jellyfish</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>quadrupla nascosta</translation>
+    </message>
+    <message>
+        <source>a hidden quad</source>
+        <translation>una quadrupla nascosta</translation>
+    </message>
+    <message>
+        <source>bivalue universal grave</source>
+        <translation>BUG (Bivalue Universal Grave)</translation>
+    </message>
+    <message>
+        <source>a bivalue universal grave</source>
+        <translation>un BUG (Bivalue Universal Grave)</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>Skyscraper</translation>
+    </message>
+    <message>
+        <source>a Skyscraper</source>
+        <translation>uno Skyscraper</translation>
+    </message>
+    <message>
+        <source>2-String Kite</source>
+        <translation>aquilone</translation>
+    </message>
+    <message>
+        <source>a 2-String Kite</source>
+        <translation>un aquilone</translation>
+    </message>
+    <message>
+        <source>Turbot fish</source>
+        <translation>Turbot fish</translation>
+    </message>
+    <message>
+        <source>a Turbot fish</source>
+        <translation>un Turbot fish</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>X-Wing con pinna</translation>
+    </message>
+    <message>
+        <source>a finned X-Wing</source>
+        <translation>un X-Wing con pinna</translation>
+    </message>
+    <message>
+        <source>sashimi X-Wing</source>
+        <translation>X-Wing sashimi</translation>
+    </message>
+    <message>
+        <source>a sashimi X-Wing</source>
+        <translation>un X-Wing sashimi</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>a W-Wing</source>
+        <translation>un W-Wing</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>Swordfish con pinna</translation>
+    </message>
+    <message>
+        <source>a finned Swordfish</source>
+        <translation>uno Swordfish con pinna</translation>
+    </message>
+    <message>
+        <source>sashimi Swordfish</source>
+        <translation>Swordfish sashimi</translation>
+    </message>
+    <message>
+        <source>a sashimi Swordfish</source>
+        <translation>uno Swordfish sashimi</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>colorazione semplice</translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation>catena X</translation>
+    </message>
+    <message>
+        <source>an X-Chain</source>
+        <translation>una catena X</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>catena XY</translation>
+    </message>
+    <message>
+        <source>an XY-Chain</source>
+        <translation>una catena XY</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>catena a inferenze alternate</translation>
+    </message>
+    <message>
+        <source>an alternating inference chain</source>
+        <translation>una catena a inferenze alternate</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>an ALS-XZ</source>
+        <translation>un ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>an ALS-XY-Wing</source>
+        <translation>un ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>unit forcing chain</source>
+        <translation>catena forzante di unità</translation>
+    </message>
+    <message>
+        <source>a unit forcing chain</source>
+        <translation>una catena forzante di unità</translation>
+    </message>
+    <message>
+        <source>cell forcing chain</source>
+        <translation>catena forzante di casella</translation>
+    </message>
+    <message>
+        <source>a cell forcing chain</source>
+        <translation>una catena forzante di casella</translation>
+    </message>
+    <message>
+        <source>proof by contradiction</source>
+        <translation>dimostrazione per assurdo</translation>
+    </message>
+    <message>
+        <source>a proof by contradiction</source>
+        <translation>una dimostrazione per assurdo</translation>
     </message>
 </context>
 <context>
