@@ -32,7 +32,7 @@ expect = "Versteckter Einer in Block 4." status
 
 # The second by its shortcut: the deduction, and the cells that show it described.
 xdotool key ctrl+e
-expect ~ "In Block 4 kann 9 nur in Zeile 5, Spalte 3 stehen.  Hervorgehoben: *" status
+expect ~ "In Block 4 kann 9 nur in Zeile 5, Spalte 3 stehen.  Markiert: *" status
 expect ~ "*Zeile 5, Spalte 3: 9 kann in Block 4 nur hier stehen.*" described
 expect ~ "*Zeile 2, Spalte 2: Vorgabe. Enthält 9 und schließt damit 9 für Felder von Block 4 aus.*" described
 e2e_screenshot explained_german
