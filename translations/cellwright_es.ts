@@ -261,7 +261,7 @@ Escríbame si le gusta este programa o si tiene sugerencias para la próxima ver
     </message>
     <message>
         <source>%1 are four cells in two boxes; two of them can hold only %2.</source>
-        <translation>%1: cuatro casillas en dos bloques; dos de ellas solo pueden contener %2.</translation>
+        <translation>%1: cuatro casillas en dos bloques, dos de las cuales solo pueden contener %2.</translation>
     </message>
     <message>
         <source>XYZ-Wing with its pivot at %1.</source>
@@ -372,7 +372,7 @@ Escríbame si le gusta este programa o si tiene sugerencias para la próxima ver
     </message>
     <message>
         <source>In %1, %2 can go only in %3 and %4, so one of them holds it; were either to hold %5, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: neither can hold %5.</source>
-        <translation>En %1, el %2 solo puede ir en %3 y en %4, así que una de ellas lo contiene; si alguna contuviera %5, las cuatro casillas podrían intercambiar sus dos números, y el sudoku tendría dos soluciones.  Esto supone una solución única: ninguna de las dos puede contener %5.</translation>
+        <translation>En %1, el %2 solo puede ir en %3 o en %4; si alguna contuviera %5, las cuatro casillas podrían intercambiar sus números y el sudoku tendría dos soluciones.  Con una solución única, ninguna de las dos puede contener %5.</translation>
     </message>
     <message>
         <source>Every empty cell but %1 can hold only two digits, and in every row, column and box each digit can go in two places or none, but for %2 in the units of %1.  Were %1 not %2, the puzzle would have no solution or several.  This relies on the puzzle having one solution: %1 holds %2.</source>
@@ -420,11 +420,11 @@ Escríbame si le gusta este programa o si tiene sugerencias para la próxima ver
     </message>
     <message>
         <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 holds %4, and no cell that sees both can hold %4.</source>
-        <translation>%1.  De dos candidatos unidos por =, al menos uno es cierto; de dos unidos por –, como mucho uno.  Así que el %4 está en %2 o en %3, y ninguna casilla que vea ambas puede contener el %4.</translation>
+        <translation>%1.  De dos candidatos unidos por =, al menos uno es cierto; por –, como mucho uno.  Así que el %4 está en %2 o en %3, y ninguna casilla que vea ambas puede contener el %4.</translation>
     </message>
     <message>
         <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
-        <translation>%1.  De dos candidatos unidos por =, al menos uno es cierto; de dos unidos por –, como mucho uno.  Así que %2 o %3 es cierto, y %4.</translation>
+        <translation>%1.  De dos candidatos unidos por =, al menos uno es cierto; por –, como mucho uno.  Así que %2 o %3 es cierto, y %4.</translation>
     </message>
     <message>
         <source>%1 can hold only %2</source>
@@ -446,22 +446,22 @@ Escríbame si le gusta este programa o si tiene sugerencias para la próxima ver
     <message>
         <source>if %1 holds %2, that alone rules it out</source>
         <comment>a branch of a forcing chain</comment>
-        <translation>si %1 contiene el %2, eso basta para descartarlo</translation>
+        <translation>si %1 es %2, eso basta para descartarlo</translation>
     </message>
     <message>
         <source>if %1 holds %2, singles give %3</source>
         <comment>a branch of a forcing chain</comment>
-        <translation>si %1 contiene el %2, los solitarios dan %3</translation>
+        <translation>si %1 es %2, los solitarios dan %3</translation>
     </message>
     <message>
         <source>%1.  Either way, %2 holds %3.</source>
         <comment>a forcing chain&apos;s branches</comment>
-        <translation>%1.  En cualquier caso, %2 contiene el %3.</translation>
+        <translation>%1.  En todo caso, %2 contiene el %3.</translation>
     </message>
     <message>
         <source>%1.  Either way, %2.</source>
         <comment>a forcing chain&apos;s branches</comment>
-        <translation>%1.  En cualquier caso, %2.</translation>
+        <translation>%1.  En todo caso, %2.</translation>
     </message>
     <message>
         <source>If %1 were %2, every way to fill the grid on from there would come to a cell with no candidate left, as a search shows.  So %1 is not %2.</source>

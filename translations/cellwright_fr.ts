@@ -42,19 +42,19 @@ Bon jeu&#xa0;!</translation>
     <name>Cells</name>
     <message>
         <source>row %1, column %2</source>
-        <translation>la ligne %1, colonne %2</translation>
+        <translation>ligne %1, colonne %2</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation>la ligne %1</translation>
+        <translation>ligne %1</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation>la colonne %1</translation>
+        <translation>colonne %1</translation>
     </message>
     <message>
         <source>box %1</source>
-        <translation>le bloc %1</translation>
+        <translation>bloc %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -152,7 +152,7 @@ Bon jeu&#xa0;!</translation>
     <name>Explain</name>
     <message>
         <source>%1  Highlighted: %2.</source>
-        <translation>%1  En surbrillance&#xa0;: %2.</translation>
+        <translation>%1  Surlignées&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Done.  Choose Explain Next Step again for the next one.</source>
@@ -181,42 +181,42 @@ Bon jeu&#xa0;!</translation>
     <message>
         <source>rows %1</source>
         <comment>two or more rows by their numbers: rows 2 and 7</comment>
-        <translation>les lignes %1</translation>
+        <translation>lignes %1</translation>
     </message>
     <message>
         <source>columns %1</source>
         <comment>two or more columns by their numbers: columns 2 and 7</comment>
-        <translation>les colonnes %1</translation>
+        <translation>colonnes %1</translation>
     </message>
     <message>
         <source>row %1, %2</source>
         <comment>a row and the columns of cells in it</comment>
-        <translation>%2 de la ligne %1</translation>
+        <translation>ligne %1, %2</translation>
     </message>
     <message>
         <source>column %1, %2</source>
         <comment>a column and the rows of cells in it</comment>
-        <translation>%2 de la colonne %1</translation>
+        <translation>colonne %1, %2</translation>
     </message>
     <message>
         <source>%1 cannot hold %2</source>
         <comment>cells and the digits they lose</comment>
-        <translation>%2 est impossible dans %1</translation>
+        <translation>pas de %2 en %1</translation>
     </message>
     <message>
         <source>rows %1 and %2, columns %3 and %4</source>
         <comment>a rectangle&apos;s four corners</comment>
-        <translation>les lignes %1 et %2, colonnes %3 et %4</translation>
+        <translation>lignes %1 et %2, colonnes %3 et %4</translation>
     </message>
     <message>
         <source>%1 would have no place left for %2</source>
         <comment>where a trial ends</comment>
-        <translation>il ne resterait aucune place pour le %2 dans %1</translation>
+        <translation>il ne resterait aucune place pour le %2 en %1</translation>
     </message>
     <message>
         <source>%1 would have no candidate left</source>
         <comment>where a trial ends</comment>
-        <translation>il ne resterait aucun candidat dans %1</translation>
+        <translation>il ne resterait aucun candidat en %1</translation>
     </message>
     <message>
         <source>singles would then give %1</source>
@@ -249,7 +249,7 @@ Bon jeu&#xa0;!</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3.</source>
-        <translation>Dans %1, le %2 ne peut aller que dans %3.</translation>
+        <translation>En %1, le %2 ne peut aller qu’en %3.</translation>
     </message>
     <message>
         <source>The pivot: can hold only %1.</source>
@@ -261,51 +261,51 @@ Bon jeu&#xa0;!</translation>
     </message>
     <message>
         <source>%1 are four cells in two boxes; two of them can hold only %2.</source>
-        <translation>%1&#xa0;: quatre cases sur deux blocs&#xa0;; deux d’entre elles ne peuvent contenir que %2.</translation>
+        <translation>%1&#xa0;: quatre cases sur deux blocs, dont deux ne peuvent contenir que %2.</translation>
     </message>
     <message>
         <source>XYZ-Wing with its pivot at %1.</source>
-        <translation>XYZ-Wing, son pivot dans %1.</translation>
+        <translation>XYZ-Wing, son pivot en %1.</translation>
     </message>
     <message>
         <source>Unique rectangle of type %1 in %2.</source>
-        <translation>Rectangle unique de type %1 dans %2.</translation>
+        <translation>Rectangle unique de type %1 en %2.</translation>
     </message>
     <message>
         <source>Bivalue universal grave at %1.</source>
-        <translation>BUG (Bivalue Universal Grave) dans %1.</translation>
+        <translation>BUG (Bivalue Universal Grave) en %1.</translation>
     </message>
     <message>
         <source>Skyscraper on %1 in %2.</source>
-        <translation>Gratte-ciel sur le %1 dans %2.</translation>
+        <translation>Gratte-ciel sur le %1 en %2.</translation>
     </message>
     <message>
         <source>2-String Kite on %1 in %2 and %3.</source>
-        <translation>Cerf-volant sur le %1 dans %2 et %3.</translation>
+        <translation>Cerf-volant sur le %1 en %2 et %3.</translation>
     </message>
     <message>
         <source>Turbot fish on %1 in %2 and %3.</source>
-        <translation>Turbot fish sur le %1 dans %2 et %3.</translation>
+        <translation>Turbot fish sur le %1 en %2 et %3.</translation>
     </message>
     <message>
         <source>Finned X-Wing on %1 in %2.</source>
-        <translation>X-Wing à aileron sur le %1 dans %2.</translation>
+        <translation>X-Wing à aileron sur le %1 en %2.</translation>
     </message>
     <message>
         <source>Sashimi X-Wing on %1 in %2.</source>
-        <translation>X-Wing sashimi sur le %1 dans %2.</translation>
+        <translation>X-Wing sashimi sur le %1 en %2.</translation>
     </message>
     <message>
         <source>Finned Swordfish on %1 in %2.</source>
-        <translation>Swordfish à aileron sur le %1 dans %2.</translation>
+        <translation>Swordfish à aileron sur le %1 en %2.</translation>
     </message>
     <message>
         <source>Sashimi Swordfish on %1 in %2.</source>
-        <translation>Swordfish sashimi sur le %1 dans %2.</translation>
+        <translation>Swordfish sashimi sur le %1 en %2.</translation>
     </message>
     <message>
         <source>W-Wing on %1 and %2.</source>
-        <translation>W-Wing entre %1 et %2.</translation>
+        <translation>W-Wing en %1 et %2.</translation>
     </message>
     <message>
         <source>Colour wrap on %1.</source>
@@ -317,35 +317,35 @@ Bon jeu&#xa0;!</translation>
     </message>
     <message>
         <source>X-Chain on %1 from %2 to %3.</source>
-        <translation>Chaîne X sur le %1 entre %2 et %3.</translation>
+        <translation>Chaîne X sur le %1, de %2 à %3.</translation>
     </message>
     <message>
         <source>XY-Chain from %1 to %2.</source>
-        <translation>Chaîne XY entre %1 et %2.</translation>
+        <translation>Chaîne XY de %1 à %2.</translation>
     </message>
     <message>
         <source>Alternating inference chain from %1 to %2.</source>
-        <translation>Chaîne d’inférences alternées entre %1 et %2.</translation>
+        <translation>Chaîne d’inférences alternées de %1 à %2.</translation>
     </message>
     <message>
         <source>Almost locked sets in %1 and %2.</source>
-        <translation>Ensembles presque verrouillés dans %1 et %2.</translation>
+        <translation>Ensembles presque verrouillés en %1 et %2.</translation>
     </message>
     <message>
         <source>ALS-XY-Wing with its pivot set in %1.</source>
-        <translation>ALS-XY-Wing, son ensemble pivot dans %1.</translation>
+        <translation>ALS-XY-Wing, son ensemble pivot en %1.</translation>
     </message>
     <message>
         <source>Unit forcing chain on %1 in %2.</source>
-        <translation>Chaîne de forçage d’unité sur le %1 dans %2.</translation>
+        <translation>Chaîne de forçage d’unité sur le %1 en %2.</translation>
     </message>
     <message>
         <source>Cell forcing chain from %1.</source>
-        <translation>Chaîne de forçage de case partant de %1.</translation>
+        <translation>Chaîne de forçage de case en %1.</translation>
     </message>
     <message>
         <source>Proof by contradiction at %1.</source>
-        <translation>Preuve par l’absurde dans %1.</translation>
+        <translation>Preuve par l’absurde en %1.</translation>
     </message>
     <message>
         <source>%1 can hold only %2; %3 only %4; %5 only %6.  If the first does not hold %7, one of the others does, so no cell that sees all three can hold %7.</source>
@@ -353,58 +353,58 @@ Bon jeu&#xa0;!</translation>
     </message>
     <message>
         <source>%1 are four cells in two boxes, and three of them can hold only %2.  Were %3 to hold one of them too, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %3 cannot hold %4.</source>
-        <translation>%1&#xa0;: quatre cases sur deux blocs, dont trois ne peuvent contenir que %2.  Si %3 contenait aussi l’un d’eux, les quatre cases pourraient échanger leurs deux chiffres, et la grille aurait deux solutions.  Cela suppose une solution unique&#xa0;: %3 ne peut pas contenir %4.</translation>
+        <translation>%1&#xa0;: quatre cases sur deux blocs, dont trois ne peuvent contenir que %2.  Si %3 contenait aussi l’un d’eux, les quatre cases pourraient échanger leurs chiffres et la grille aurait deux solutions.  Avec une solution unique, %3 ne peut pas contenir %4.</translation>
     </message>
     <message>
         <source>%1 are four cells in two boxes; two of them can hold only %2, the other two only those and %3.  Were neither of the other two %3, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %4 or %5 holds %3, and no cell that sees both can hold %3.</source>
-        <translation>%1&#xa0;: quatre cases sur deux blocs&#xa0;; deux d’entre elles ne peuvent contenir que %2, les deux autres que ceux-ci et %3.  Si aucune des deux autres n’était un %3, les quatre cases pourraient échanger leurs deux chiffres, et la grille aurait deux solutions.  Cela suppose une solution unique&#xa0;: %4 ou %5 contient le %3, et aucune case qui voit les deux ne peut contenir le %3.</translation>
+        <translation>%1&#xa0;: quatre cases sur deux blocs&#xa0;; deux d’entre elles ne peuvent contenir que %2, les deux autres que ceux-ci et %3.  Si aucune des deux autres n’était un %3, les quatre cases pourraient échanger leurs chiffres et la grille aurait deux solutions.  Avec une solution unique, %4 ou %5 contient le %3, et aucune case voyant les deux ne peut contenir le %3.</translation>
     </message>
     <message>
         <source>This relies on the puzzle having one solution: %1 or %2 holds one of %3, their digits beyond those two, or the four cells could take the two digits either way round.</source>
-        <translation>Cela suppose une solution unique&#xa0;: %1 ou %2 contient l’un des chiffres %3, leurs chiffres en plus de ces deux-là, sinon les quatre cases pourraient échanger leurs deux chiffres.</translation>
+        <translation>Avec une solution unique, %1 ou %2 contient l’un des chiffres %3, leurs chiffres en plus de ces deux-là, sinon les quatre cases pourraient échanger leurs chiffres.</translation>
     </message>
     <message numerus="yes">
         <source>With %1, which can hold only %2, that leaves %3 to %n places in %4, so no other cell of %4 can hold %5.</source>
         <translation>
-            <numerusform>Avec %1 (seulement %2), il ne reste que %n place pour %3 dans %4, donc aucune autre case dans %4 ne peut contenir %5.</numerusform>
-            <numerusform>Avec %1 (seulement %2), il ne reste que %n places pour %3 dans %4, donc aucune autre case dans %4 ne peut contenir %5.</numerusform>
+            <numerusform>Avec %1 (seulement %2), il ne reste que %n place pour %3 en %4, donc aucune autre case en %4 ne peut contenir %5.</numerusform>
+            <numerusform>Avec %1 (seulement %2), il ne reste que %n places pour %3 en %4, donc aucune autre case en %4 ne peut contenir %5.</numerusform>
         </translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3 and %4, so one of them holds it; were either to hold %5, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: neither can hold %5.</source>
-        <translation>Dans %1, le %2 ne peut aller que dans %3 et %4, donc l’une des deux le contient&#xa0;; si l’une d’elles contenait %5, les quatre cases pourraient échanger leurs deux chiffres, et la grille aurait deux solutions.  Cela suppose une solution unique&#xa0;: aucune des deux ne peut contenir %5.</translation>
+        <translation>En %1, le %2 ne peut aller qu’en %3 ou %4&#xa0;; si l’une d’elles contenait %5, les quatre cases pourraient échanger leurs chiffres et la grille aurait deux solutions.  Avec une solution unique, aucune des deux ne peut contenir %5.</translation>
     </message>
     <message>
         <source>Every empty cell but %1 can hold only two digits, and in every row, column and box each digit can go in two places or none, but for %2 in the units of %1.  Were %1 not %2, the puzzle would have no solution or several.  This relies on the puzzle having one solution: %1 holds %2.</source>
-        <translation>Toute case vide, sauf %1, ne peut contenir que deux chiffres, et dans chaque ligne, colonne et bloc, chaque chiffre a deux places ou aucune, sauf le %2 dans les unités où se trouve %1.  Si %1 n’était pas un %2, la grille n’aurait aucune solution ou plusieurs.  Cela suppose une solution unique&#xa0;: %1 contient le %2.</translation>
+        <translation>Toute case vide, sauf celle en %1, ne peut contenir que deux chiffres, et dans chaque ligne, colonne et bloc, chaque chiffre a deux places ou aucune, sauf le %2 dans les unités de la case en %1.  Si la case en %1 n’était pas un %2, la grille n’aurait aucune solution ou plusieurs.  Avec une solution unique, la case en %1 contient le %2.</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, and in %4 only in %5.</source>
-        <translation>Dans %1, le %2 ne peut aller que dans %3, et dans %4 que dans %5.</translation>
+        <translation>En %1, le %2 ne peut aller qu’en %3, et en %4 qu’en %5.</translation>
     </message>
     <message>
         <source>%1 and %2 see each other, so they cannot both hold %3: %4 or %5 holds it, and no cell that sees both can hold %3.</source>
-        <translation>%1 et %2 se voient, elles ne peuvent donc pas contenir toutes deux le %3&#xa0;: %4 ou %5 le contient, et aucune case qui voit les deux ne peut contenir le %3.</translation>
+        <translation>%1 et %2 se voient, donc une au plus contient le %3&#xa0;: %4 ou %5 le contient, et aucune case voyant les deux ne peut contenir le %3.</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>Dans %1, le %2 ne peut aller que dans %3, sauf dans les ailerons&#xa0;: %4.  Soit un aileron contient le %2, soit ces lignes le contiennent dans %3&#xa0;; donc aucune case à la fois dans %3 et dans %5, ailleurs que dans %1, ne peut contenir le %2.</translation>
+        <translation>En %1, le %2 ne peut aller qu’en %3, sauf dans les ailerons (%4).  Soit un aileron contient le %2, soit ces lignes l’ont en %3&#xa0;; donc, hors %1, aucune case à la fois en %3 et en %5 ne peut contenir le %2.</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>Dans %1, le %2 ne peut aller que dans %3, sauf dans les ailerons&#xa0;: %4.  Soit un aileron contient le %2, soit ces colonnes le contiennent dans %3&#xa0;; donc aucune case à la fois dans %3 et dans %5, ailleurs que dans %1, ne peut contenir le %2.</translation>
+        <translation>En %1, le %2 ne peut aller qu’en %3, sauf dans les ailerons (%4).  Soit un aileron contient le %2, soit ces colonnes l’ont en %3&#xa0;; donc, hors %1, aucune case à la fois en %3 et en %5 ne peut contenir le %2.</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>Dans %1, le %2 ne peut aller que dans %3, sauf dans l’aileron&#xa0;: %4.  Soit l’aileron contient le %2, soit ces lignes le contiennent dans %3&#xa0;; donc aucune case à la fois dans %3 et dans %5, ailleurs que dans %1, ne peut contenir le %2.</translation>
+        <translation>En %1, le %2 ne peut aller qu’en %3, sauf dans l’aileron (%4).  Soit l’aileron contient le %2, soit ces lignes l’ont en %3&#xa0;; donc, hors %1, aucune case à la fois en %3 et en %5 ne peut contenir le %2.</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>Dans %1, le %2 ne peut aller que dans %3, sauf dans l’aileron&#xa0;: %4.  Soit l’aileron contient le %2, soit ces colonnes le contiennent dans %3&#xa0;; donc aucune case à la fois dans %3 et dans %5, ailleurs que dans %1, ne peut contenir le %2.</translation>
+        <translation>En %1, le %2 ne peut aller qu’en %3, sauf dans l’aileron (%4).  Soit l’aileron contient le %2, soit ces colonnes l’ont en %3&#xa0;; donc, hors %1, aucune case à la fois en %3 et en %5 ne peut contenir le %2.</translation>
     </message>
     <message>
         <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
-        <translation>%1 et %2 ne peuvent contenir que %3.  Dans %4, le %5 ne peut aller que dans %6, qui voit la première, et dans %7, qui voit la seconde&#xa0;; les deux cases ne peuvent donc pas contenir toutes deux le %5&#xa0;: l’une d’elles contient le %8, et aucune case qui voit les deux ne peut contenir le %8.</translation>
+        <translation>%1 et %2 ne peuvent contenir que %3.  En %4, le %5 ne peut aller qu’en %6, qui voit la première, ou en %7, qui voit la seconde&#xa0;; elles ne peuvent donc pas toutes deux valoir %5&#xa0;: l’une d’elles vaut %8, et aucune case voyant les deux ne peut contenir le %8.</translation>
     </message>
     <message>
         <source>Joined by strong links (units where %1 has only two places), the places of %1 take two colours: %2 one, %3 the other.  One colour holds %1 in all its cells.</source>
@@ -412,19 +412,19 @@ Bon jeu&#xa0;!</translation>
     </message>
     <message>
         <source>Two cells of the first colour see each other, so it is not that one: none of %1 can hold %2.</source>
-        <translation>Deux cases de la première couleur se voient, ce n’est donc pas celle-là&#xa0;: %1 ne peuvent pas contenir le %2.</translation>
+        <translation>Deux cases de la première couleur se voient, ce n’est donc pas celle-là&#xa0;: pas de %2 en %1.</translation>
     </message>
     <message>
         <source>A cell that sees both colours cannot hold %1: %2.</source>
-        <translation>Une case qui voit les deux couleurs ne peut pas contenir le %1&#xa0;: %2.</translation>
+        <translation>Aucune case voyant les deux couleurs ne peut contenir le %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 holds %4, and no cell that sees both can hold %4.</source>
-        <translation>%1.  De deux candidats reliés par =, l’un au moins est vrai&#xa0;; de deux reliés par –, l’un au plus.  Donc le %4 est dans %2 ou dans %3, et aucune case qui voit les deux ne peut contenir le %4.</translation>
+        <translation>%1.  Entre deux candidats reliés par =, l’un au moins est vrai&#xa0;; par –, l’un au plus.  Donc le %4 est en %2 ou en %3, et aucune case voyant les deux ne peut contenir le %4.</translation>
     </message>
     <message>
         <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
-        <translation>%1.  De deux candidats reliés par =, l’un au moins est vrai&#xa0;; de deux reliés par –, l’un au plus.  Donc %2 ou %3 est vrai, et %4.</translation>
+        <translation>%1.  Entre deux candidats reliés par =, l’un au moins est vrai&#xa0;; par –, l’un au plus.  Donc %2 ou %3 est vrai, et %4.</translation>
     </message>
     <message>
         <source>%1 can hold only %2</source>
@@ -446,34 +446,34 @@ Bon jeu&#xa0;!</translation>
     <message>
         <source>if %1 holds %2, that alone rules it out</source>
         <comment>a branch of a forcing chain</comment>
-        <translation>si %1 contient le %2, cela suffit à l’exclure</translation>
+        <translation>le %2 en %1 suffit à l’exclure</translation>
     </message>
     <message>
         <source>if %1 holds %2, singles give %3</source>
         <comment>a branch of a forcing chain</comment>
-        <translation>si %1 contient le %2, les singletons donnent %3</translation>
+        <translation>le %2 en %1 donne par singletons %3</translation>
     </message>
     <message>
         <source>%1.  Either way, %2 holds %3.</source>
         <comment>a forcing chain&apos;s branches</comment>
-        <translation>%1.  Dans tous les cas, %2 contient le %3.</translation>
+        <translation>%1.  De toute façon, le %3 est en %2.</translation>
     </message>
     <message>
         <source>%1.  Either way, %2.</source>
         <comment>a forcing chain&apos;s branches</comment>
-        <translation>%1.  Dans tous les cas, %2.</translation>
+        <translation>%1.  De toute façon, %2.</translation>
     </message>
     <message>
         <source>If %1 were %2, every way to fill the grid on from there would come to a cell with no candidate left, as a search shows.  So %1 is not %2.</source>
-        <translation>Si %1 valait %2, toute façon de remplir la grille à partir de là mènerait à une case sans candidat, comme le montre une recherche.  Donc %1 ne vaut pas %2.</translation>
+        <translation>Avec le %2 en %1, toute façon de remplir la grille à partir de là mènerait à une case sans candidat, comme le montre une recherche.  Donc le %2 n’est pas en %1.</translation>
     </message>
     <message>
         <source>If %1 were %2, %3.  So %1 is not %2.</source>
-        <translation>Si %1 valait %2, %3.  Donc %1 ne vaut pas %2.</translation>
+        <translation>Avec le %2 en %1, %3.  Donc le %2 n’est pas en %1.</translation>
     </message>
     <message>
         <source>A place for %1 in %2.</source>
-        <translation>Une place pour le %1 dans %2.</translation>
+        <translation>Une place pour le %1 en %2.</translation>
     </message>
     <message>
         <source>With the rectangle&apos;s roof, part of a subset: can hold only %1.</source>
@@ -489,11 +489,11 @@ Bon jeu&#xa0;!</translation>
     </message>
     <message>
         <source>A fin: a place for %1 in %2 outside %3.</source>
-        <translation>Un aileron&#xa0;: une place pour le %1 dans %2, ailleurs que dans %3.</translation>
+        <translation>Un aileron&#xa0;: une place pour le %1 en %2, hors %3.</translation>
     </message>
     <message>
         <source>One of the two places for %1 in %2.</source>
-        <translation>L’une des deux places pour le %1 dans %2.</translation>
+        <translation>L’une des deux places pour le %1 en %2.</translation>
     </message>
     <message>
         <source>%1 here takes the first colour.</source>
@@ -533,12 +533,12 @@ Bon jeu&#xa0;!</translation>
     </message>
     <message>
         <source>A place for %1 in %2: each leads to the same deduction.</source>
-        <translation>Une place pour le %1 dans %2&#xa0;: chacune mène à la même déduction.</translation>
+        <translation>Une place pour le %1 en %2&#xa0;: chacune mène à la même déduction.</translation>
     </message>
     <message>
         <source>would hold %1 if %2 held %3</source>
         <comment>what a cell of a forcing chain would hold in one branch</comment>
-        <translation>contiendrait le %1 si %2 contenait le %3</translation>
+        <translation>contiendrait le %1 avec le %3 en %2</translation>
     </message>
     <message>
         <source>would then have no candidate left</source>
@@ -556,79 +556,79 @@ Bon jeu&#xa0;!</translation>
     </message>
     <message>
         <source>Naked pair in %1.</source>
-        <translation>Paire nue dans %1.</translation>
+        <translation>Paire nue en %1.</translation>
     </message>
     <message>
         <source>Naked triple in %1.</source>
-        <translation>Triplet nu dans %1.</translation>
+        <translation>Triplet nu en %1.</translation>
     </message>
     <message>
         <source>Naked quad in %1.</source>
-        <translation>Quadruplet nu dans %1.</translation>
+        <translation>Quadruplet nu en %1.</translation>
     </message>
     <message>
         <source>Hidden pair in %1.</source>
-        <translation>Paire cachée dans %1.</translation>
+        <translation>Paire cachée en %1.</translation>
     </message>
     <message>
         <source>Hidden triple in %1.</source>
-        <translation>Triplet caché dans %1.</translation>
+        <translation>Triplet caché en %1.</translation>
     </message>
     <message>
         <source>Hidden quad in %1.</source>
-        <translation>Quadruplet caché dans %1.</translation>
+        <translation>Quadruplet caché en %1.</translation>
     </message>
     <message>
         <source>Hidden single in %1.</source>
-        <translation>Singleton caché dans %1.</translation>
+        <translation>Singleton caché en %1.</translation>
     </message>
     <message>
         <source>Naked single at %1.</source>
-        <translation>Singleton nu dans %1.</translation>
+        <translation>Singleton nu en %1.</translation>
     </message>
     <message>
         <source>Locked candidates: in %1, %2 can go only in %3.</source>
-        <translation>Candidats verrouillés&#xa0;: dans %1, le %2 ne peut aller que dans %3.</translation>
+        <translation>Candidats verrouillés&#xa0;: en %1, le %2 ne peut aller qu’en %3.</translation>
     </message>
     <message>
         <source>X-Wing on %1 in %2.</source>
-        <translation>X-Wing sur le %1 dans %2.</translation>
+        <translation>X-Wing sur le %1 en %2.</translation>
     </message>
     <message>
         <source>Swordfish on %1 in %2.</source>
-        <translation>Swordfish sur le %1 dans %2.</translation>
+        <translation>Swordfish sur le %1 en %2.</translation>
     </message>
     <message>
         <source>Jellyfish on %1 in %2.</source>
-        <translation>Jellyfish sur le %1 dans %2.</translation>
+        <translation>Jellyfish sur le %1 en %2.</translation>
     </message>
     <message>
         <source>XY-Wing with its pivot at %1.</source>
-        <translation>XY-Wing, son pivot dans %1.</translation>
+        <translation>XY-Wing, son pivot en %1.</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3 (%4), so no other cell of %3 can hold %2.</source>
-        <translation>Dans %1, le %2 ne peut aller que dans %3 (%4), donc aucune autre case dans %3 ne peut contenir le %2.</translation>
+        <translation>En %1, le %2 ne peut aller qu’en %3 (%4), donc aucune autre case en %3 ne peut contenir le %2.</translation>
     </message>
     <message>
         <source>%1 can hold only %2 between them, so no other cell of %3 can hold %4.</source>
-        <translation>Ensemble, %1 ne peuvent contenir que %2, donc aucune autre case dans %3 ne peut contenir %4.</translation>
+        <translation>Les cases %1 ne peuvent contenir ensemble que %2, donc aucune autre case en %3 ne peut contenir %4.</translation>
     </message>
     <message>
         <source>In %1, the digits %2 can go only in %3, so those cells can hold no other digit.</source>
-        <translation>Dans %1, les chiffres %2 ne peuvent aller que dans %3, donc ces cases ne peuvent contenir aucun autre chiffre.</translation>
+        <translation>En %1, les chiffres %2 ne peuvent aller qu’en %3, donc ces cases ne peuvent contenir aucun autre chiffre.</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, so no other cell of those rows can hold %2.</source>
-        <translation>Dans %1, le %2 ne peut aller que dans %3, donc aucune autre case de ces lignes ne peut contenir le %2.</translation>
+        <translation>En %1, le %2 ne peut aller qu’en %3, donc aucune autre case de ces lignes ne peut contenir le %2.</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, so no other cell of those columns can hold %2.</source>
-        <translation>Dans %1, le %2 ne peut aller que dans %3, donc aucune autre case de ces colonnes ne peut contenir le %2.</translation>
+        <translation>En %1, le %2 ne peut aller qu’en %3, donc aucune autre case de ces colonnes ne peut contenir le %2.</translation>
     </message>
     <message>
         <source>%1 can hold only %2.  If it holds %3, %4 holds %5; if it holds %6, %7 holds %5.  Either way, no cell that sees both can hold %5.</source>
-        <translation>%1 ne peut contenir que %2.  Si elle contient le %3, %4 contient le %5&#xa0;; si elle contient le %6, %7 contient le %5.  Dans tous les cas, aucune case qui voit les deux ne peut contenir le %5.</translation>
+        <translation>%1 ne peut contenir que %2.  Si elle contient le %3, %4 contient le %5&#xa0;; si elle contient le %6, %7 contient le %5.  Dans tous les cas, aucune case voyant les deux ne peut contenir le %5.</translation>
     </message>
     <message>
         <source>Can hold only %1.</source>
@@ -636,19 +636,19 @@ Bon jeu&#xa0;!</translation>
     </message>
     <message>
         <source>%1 can go only here in %2.</source>
-        <translation>Dans %2, le %1 ne peut aller qu’ici.</translation>
+        <translation>En %2, le %1 ne peut aller qu’ici.</translation>
     </message>
     <message>
         <source>Holds %1, which rules %1 out of %2.</source>
-        <translation>Contient le %1, ce qui exclut le %1 de %2.</translation>
+        <translation>Contient le %1, ce qui exclut le %1 en %2.</translation>
     </message>
     <message>
         <source>Holds %1, which rules %1 out of cells of %2.</source>
-        <translation>Contient le %1, ce qui exclut le %1 de certaines cases dans %2.</translation>
+        <translation>Contient le %1, ce qui exclut le %1 de certaines cases en %2.</translation>
     </message>
     <message>
         <source>%1 can go here in %2.</source>
-        <translation>Dans %2, le %1 peut aller ici.</translation>
+        <translation>En %2, le %1 peut aller ici.</translation>
     </message>
     <message>
         <source>Part of the pair: can hold only %1.</source>
@@ -664,7 +664,7 @@ Bon jeu&#xa0;!</translation>
     </message>
     <message>
         <source>One of the places for %1 in %2.</source>
-        <translation>L’une des places des chiffres %1 dans %2.</translation>
+        <translation>L’une des places des chiffres %1 en %2.</translation>
     </message>
     <message>
         <source>Loses %1.</source>
@@ -676,7 +676,7 @@ Bon jeu&#xa0;!</translation>
     </message>
     <message>
         <source>%1 holds %2 twice, in %3.</source>
-        <translation>%1 contient deux fois le %2, dans %3.</translation>
+        <translation>Le %2 est deux fois en %1, en %3.</translation>
     </message>
     <message>
         <source>Holds %1, which clashes with %2.</source>
@@ -684,7 +684,7 @@ Bon jeu&#xa0;!</translation>
     </message>
     <message>
         <source>Holds the other %1 of %2.</source>
-        <translation>Contient l’autre %1 dans %2.</translation>
+        <translation>Contient l’autre %1 en %2.</translation>
     </message>
     <message>
         <source>%1 holds %2, which does not fit the solution.</source>
@@ -692,7 +692,7 @@ Bon jeu&#xa0;!</translation>
     </message>
     <message>
         <source>The solution has another digit at %1.</source>
-        <translation>La solution a un autre chiffre dans %1.</translation>
+        <translation>La solution a un autre chiffre en %1.</translation>
     </message>
     <message>
         <source>Holds %1, which does not fit the solution.</source>
@@ -700,7 +700,7 @@ Bon jeu&#xa0;!</translation>
     </message>
     <message>
         <source>The pencil marks at %1 leave out its digit.</source>
-        <translation>Les candidats notés dans %1 omettent son chiffre.</translation>
+        <translation>Les candidats notés en %1 omettent son chiffre.</translation>
     </message>
     <message>
         <source>%1 is marked %2, but the solution has another digit there.</source>

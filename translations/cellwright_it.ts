@@ -261,7 +261,7 @@ Buon divertimento!</translation>
     </message>
     <message>
         <source>%1 are four cells in two boxes; two of them can hold only %2.</source>
-        <translation>Le quattro caselle in %1 stanno in due riquadri; due di esse possono contenere solo %2.</translation>
+        <translation>%1: quattro caselle in due riquadri, due delle quali possono contenere solo %2.</translation>
     </message>
     <message>
         <source>XYZ-Wing with its pivot at %1.</source>
@@ -372,7 +372,7 @@ Buon divertimento!</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3 and %4, so one of them holds it; were either to hold %5, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: neither can hold %5.</source>
-        <translation>In %1, la cifra %2 può andare solo in %3 e in %4, quindi una delle due la contiene; se una di esse contenesse %5, le quattro caselle potrebbero scambiarsi le due cifre, e lo schema avrebbe due soluzioni.  Questo presuppone una soluzione unica: nessuna delle due può contenere %5.</translation>
+        <translation>In %1, la cifra %2 può andare solo in %3 o in %4; se una di esse contenesse %5, le quattro caselle potrebbero scambiarsi le cifre e lo schema avrebbe due soluzioni.  Con una soluzione unica, nessuna delle due può contenere %5.</translation>
     </message>
     <message>
         <source>Every empty cell but %1 can hold only two digits, and in every row, column and box each digit can go in two places or none, but for %2 in the units of %1.  Were %1 not %2, the puzzle would have no solution or several.  This relies on the puzzle having one solution: %1 holds %2.</source>
@@ -446,12 +446,12 @@ Buon divertimento!</translation>
     <message>
         <source>if %1 holds %2, that alone rules it out</source>
         <comment>a branch of a forcing chain</comment>
-        <translation>se la casella in %1 contiene %2, basta questo a escluderlo</translation>
+        <translation>con %2 in %1, basta questo a escluderlo</translation>
     </message>
     <message>
         <source>if %1 holds %2, singles give %3</source>
         <comment>a branch of a forcing chain</comment>
-        <translation>se la casella in %1 contiene %2, i single danno %3</translation>
+        <translation>con %2 in %1, i single danno %3</translation>
     </message>
     <message>
         <source>%1.  Either way, %2 holds %3.</source>
