@@ -387,22 +387,6 @@ Escríbame si le gusta este programa o si tiene sugerencias para la próxima ver
         <translation>%1 y %2 se ven, así que no pueden contener ambas el %3: %4 o %5 lo contiene, y ninguna casilla que vea ambas puede contener el %3.</translation>
     </message>
     <message>
-        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>En %1, el %2 solo puede ir en %3, salvo por las aletas (%4).  O una aleta contiene el %2, o esas filas lo contienen en %3; así que ninguna casilla que esté a la vez en %3 y en %5, fuera de %1, puede contener el %2.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>En %1, el %2 solo puede ir en %3, salvo por las aletas (%4).  O una aleta contiene el %2, o esas columnas lo contienen en %3; así que ninguna casilla que esté a la vez en %3 y en %5, fuera de %1, puede contener el %2.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>En %1, el %2 solo puede ir en %3, salvo por la aleta (%4).  O la aleta contiene el %2, o esas filas lo contienen en %3; así que ninguna casilla que esté a la vez en %3 y en %5, fuera de %1, puede contener el %2.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>En %1, el %2 solo puede ir en %3, salvo por la aleta (%4).  O la aleta contiene el %2, o esas columnas lo contienen en %3; así que ninguna casilla que esté a la vez en %3 y en %5, fuera de %1, puede contener el %2.</translation>
-    </message>
-    <message>
         <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
         <translation>%1 y %2 solo pueden contener %3.  En %4, el %5 solo puede ir en %6, que ve la primera, y en %7, que ve la segunda; así que las dos casillas no pueden contener ambas el %5: una de ellas contiene el %8, y ninguna casilla que vea ambas puede contener el %8.</translation>
     </message>
@@ -425,15 +409,6 @@ Escríbame si le gusta este programa o si tiene sugerencias para la próxima ver
     <message>
         <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
         <translation>%1.  De dos candidatos unidos por =, al menos uno es cierto; por –, como mucho uno.  Así que %2 o %3 es cierto, y %4.</translation>
-    </message>
-    <message>
-        <source>%1 can hold only %2</source>
-        <comment>a set of cells and its digits</comment>
-        <translation>%1 (solo %2)</translation>
-    </message>
-    <message>
-        <source>%1: each set has one digit more than cells, so it holds all its digits but one.</source>
-        <translation>%1: cada conjunto tiene un número más que casillas, así que contiene todos sus números menos uno.</translation>
     </message>
     <message>
         <source>Every %1 of the one sees every %1 of the other, so at most one of them holds %1, and the other holds all its other digits: one of them holds %2, and no cell that sees every %2 of both can hold %2.</source>
@@ -733,6 +708,52 @@ Escríbame si le gusta este programa o si tiene sugerencias para la próxima ver
     <message>
         <source>No step is left that singles, locked candidates, pairs, triples, X-Wings, Swordfish or XY-Wings can find.  Press HINT to reveal a digit.</source>
         <translation>No queda ningún paso que puedan encontrar los solitarios, candidatos bloqueados, parejas, tríos, X-Wings, Swordfish o XY-Wings.  Pulse PISTA para revelar un número.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>En %1, el %2 solo puede ir en %3, salvo por las aletas (%4).  O una aleta contiene el %2, o esas filas lo contienen en %3; así que ninguna casilla que esté a la vez en %6 y en %5, fuera de %1, puede contener el %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>En %1, el %2 solo puede ir en %3, salvo por las aletas (%4).  O una aleta contiene el %2, o esas columnas lo contienen en %3; así que ninguna casilla que esté a la vez en %6 y en %5, fuera de %1, puede contener el %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>En %1, el %2 solo puede ir en %3, salvo por la aleta (%4).  O la aleta contiene el %2, o esas filas lo contienen en %3; así que ninguna casilla que esté a la vez en %6 y en %5, fuera de %1, puede contener el %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>En %1, el %2 solo puede ir en %3, salvo por la aleta (%4).  O la aleta contiene el %2, o esas columnas lo contienen en %3; así que ninguna casilla que esté a la vez en %6 y en %5, fuera de %1, puede contener el %2.</translation>
+    </message>
+    <message>
+        <source>The first set, %1, can hold only %2.</source>
+        <translation>El primer conjunto, %1, solo puede contener %2.</translation>
+    </message>
+    <message>
+        <source>The second set, %1, can hold only %2.</source>
+        <translation>El segundo conjunto, %1, solo puede contener %2.</translation>
+    </message>
+    <message>
+        <source>The third set, %1, can hold only %2.</source>
+        <translation>El tercer conjunto, %1, solo puede contener %2.</translation>
+    </message>
+    <message>
+        <source>Each set has one digit more than cells, so it holds all its digits but one.</source>
+        <translation>Cada conjunto tiene un número más que casillas, así que contiene todos sus números menos uno.</translation>
+    </message>
+    <message numerus="yes">
+        <source>If %1 were %2, singles and %n smaller trial, ruling out one candidate, would follow, and in the end %3.  So %1 is not %2.</source>
+        <translation>
+            <numerusform>Si %1 fuera %2, seguirían solitarios y %n prueba menor, que descarta un candidato, y al final %3.  Así que %1 no es %2.</numerusform>
+            <numerusform>Si %1 fuera %2, seguirían solitarios y %n pruebas menores, cada una descartando un candidato, y al final %3.  Así que %1 no es %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>If %1 were %2, singles and %n smaller trials, each ruling out one candidate, would follow, and in the end %3.  So %1 is not %2.</source>
+        <translation>
+            <numerusform>Si %1 fuera %2, seguirían solitarios y %n prueba menor, que descarta un candidato, y al final %3.  Así que %1 no es %2.</numerusform>
+            <numerusform>Si %1 fuera %2, seguirían solitarios y %n pruebas menores, cada una descartando un candidato, y al final %3.  Así que %1 no es %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -387,22 +387,6 @@ Bon jeu&#xa0;!</translation>
         <translation>%1 et %2 se voient, donc une au plus contient le %3&#xa0;: %4 ou %5 le contient, et aucune case voyant les deux ne peut contenir le %3.</translation>
     </message>
     <message>
-        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>En %1, le %2 ne peut aller qu’en %3, sauf dans les ailerons (%4).  Soit un aileron contient le %2, soit ces lignes l’ont en %3&#xa0;; donc, hors %1, aucune case à la fois en %3 et en %5 ne peut contenir le %2.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>En %1, le %2 ne peut aller qu’en %3, sauf dans les ailerons (%4).  Soit un aileron contient le %2, soit ces colonnes l’ont en %3&#xa0;; donc, hors %1, aucune case à la fois en %3 et en %5 ne peut contenir le %2.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>En %1, le %2 ne peut aller qu’en %3, sauf dans l’aileron (%4).  Soit l’aileron contient le %2, soit ces lignes l’ont en %3&#xa0;; donc, hors %1, aucune case à la fois en %3 et en %5 ne peut contenir le %2.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>En %1, le %2 ne peut aller qu’en %3, sauf dans l’aileron (%4).  Soit l’aileron contient le %2, soit ces colonnes l’ont en %3&#xa0;; donc, hors %1, aucune case à la fois en %3 et en %5 ne peut contenir le %2.</translation>
-    </message>
-    <message>
         <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
         <translation>%1 et %2 ne peuvent contenir que %3.  En %4, le %5 ne peut aller qu’en %6, qui voit la première, ou en %7, qui voit la seconde&#xa0;; elles ne peuvent donc pas toutes deux valoir %5&#xa0;: l’une d’elles vaut %8, et aucune case voyant les deux ne peut contenir le %8.</translation>
     </message>
@@ -425,15 +409,6 @@ Bon jeu&#xa0;!</translation>
     <message>
         <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
         <translation>%1.  Entre deux candidats reliés par =, l’un au moins est vrai&#xa0;; par –, l’un au plus.  Donc %2 ou %3 est vrai, et %4.</translation>
-    </message>
-    <message>
-        <source>%1 can hold only %2</source>
-        <comment>a set of cells and its digits</comment>
-        <translation>%1 (seulement %2)</translation>
-    </message>
-    <message>
-        <source>%1: each set has one digit more than cells, so it holds all its digits but one.</source>
-        <translation>%1&#xa0;: chaque ensemble a un chiffre de plus que de cases, il contient donc tous ses chiffres sauf un.</translation>
     </message>
     <message>
         <source>Every %1 of the one sees every %1 of the other, so at most one of them holds %1, and the other holds all its other digits: one of them holds %2, and no cell that sees every %2 of both can hold %2.</source>
@@ -733,6 +708,52 @@ Bon jeu&#xa0;!</translation>
     <message>
         <source>No step is left that singles, locked candidates, pairs, triples, X-Wings, Swordfish or XY-Wings can find.  Press HINT to reveal a digit.</source>
         <translation>Il ne reste aucune étape que les singletons, candidats verrouillés, paires, triplets, X-Wings, Swordfish ou XY-Wings puissent trouver.  Appuyez sur INDICE pour dévoiler un chiffre.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>En %1, le %2 ne peut aller qu’en %3, sauf dans les ailerons (%4).  Soit un aileron contient le %2, soit ces lignes l’ont en %3&#xa0;; donc, hors %1, aucune case à la fois en %6 et en %5 ne peut contenir le %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>En %1, le %2 ne peut aller qu’en %3, sauf dans les ailerons (%4).  Soit un aileron contient le %2, soit ces colonnes l’ont en %3&#xa0;; donc, hors %1, aucune case à la fois en %6 et en %5 ne peut contenir le %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>En %1, le %2 ne peut aller qu’en %3, sauf dans l’aileron (%4).  Soit l’aileron contient le %2, soit ces lignes l’ont en %3&#xa0;; donc, hors %1, aucune case à la fois en %6 et en %5 ne peut contenir le %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>En %1, le %2 ne peut aller qu’en %3, sauf dans l’aileron (%4).  Soit l’aileron contient le %2, soit ces colonnes l’ont en %3&#xa0;; donc, hors %1, aucune case à la fois en %6 et en %5 ne peut contenir le %2.</translation>
+    </message>
+    <message>
+        <source>The first set, %1, can hold only %2.</source>
+        <translation>Le premier ensemble, %1, ne peut contenir que %2.</translation>
+    </message>
+    <message>
+        <source>The second set, %1, can hold only %2.</source>
+        <translation>Le deuxième ensemble, %1, ne peut contenir que %2.</translation>
+    </message>
+    <message>
+        <source>The third set, %1, can hold only %2.</source>
+        <translation>Le troisième ensemble, %1, ne peut contenir que %2.</translation>
+    </message>
+    <message>
+        <source>Each set has one digit more than cells, so it holds all its digits but one.</source>
+        <translation>Chaque ensemble a un chiffre de plus que de cases, il contient donc tous ses chiffres sauf un.</translation>
+    </message>
+    <message numerus="yes">
+        <source>If %1 were %2, singles and %n smaller trial, ruling out one candidate, would follow, and in the end %3.  So %1 is not %2.</source>
+        <translation>
+            <numerusform>Avec le %2 en %1, suivraient des singletons et %n essai plus petit, qui exclut un candidat, et à la fin %3.  Donc le %2 n’est pas en %1.</numerusform>
+            <numerusform>Avec le %2 en %1, suivraient des singletons et %n essais plus petits, chacun excluant un candidat, et à la fin %3.  Donc le %2 n’est pas en %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>If %1 were %2, singles and %n smaller trials, each ruling out one candidate, would follow, and in the end %3.  So %1 is not %2.</source>
+        <translation>
+            <numerusform>Avec le %2 en %1, suivraient des singletons et %n essai plus petit, qui exclut un candidat, et à la fin %3.  Donc le %2 n’est pas en %1.</numerusform>
+            <numerusform>Avec le %2 en %1, suivraient des singletons et %n essais plus petits, chacun excluant un candidat, et à la fin %3.  Donc le %2 n’est pas en %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -387,22 +387,6 @@ Buon divertimento!</translation>
         <translation>Le caselle in %1 e in %2 si vedono, quindi non possono contenere entrambe %3: la casella in %4 o quella in %5 lo contiene, e nessuna casella che le vede entrambe può contenere %3.</translation>
     </message>
     <message>
-        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>In %1, la cifra %2 può andare solo in %3, tranne che nelle pinne in %4.  O una pinna contiene %2, o quelle righe la contengono in %3; quindi nessuna casella che sta sia in %3 sia in %5, fuori da %1, può contenere %2.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>In %1, la cifra %2 può andare solo in %3, tranne che nelle pinne in %4.  O una pinna contiene %2, o quelle colonne la contengono in %3; quindi nessuna casella che sta sia in %3 sia in %5, fuori da %1, può contenere %2.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>In %1, la cifra %2 può andare solo in %3, tranne che nella pinna in %4.  O la pinna contiene %2, o quelle righe la contengono in %3; quindi nessuna casella che sta sia in %3 sia in %5, fuori da %1, può contenere %2.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>In %1, la cifra %2 può andare solo in %3, tranne che nella pinna in %4.  O la pinna contiene %2, o quelle colonne la contengono in %3; quindi nessuna casella che sta sia in %3 sia in %5, fuori da %1, può contenere %2.</translation>
-    </message>
-    <message>
         <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
         <translation>Le caselle in %1 e in %2 possono contenere solo %3.  In %4, la cifra %5 può andare solo in %6, che vede la prima, e in %7, che vede la seconda; quindi le due caselle non possono contenere entrambe %5: una di esse contiene %8, e nessuna casella che le vede entrambe può contenere %8.</translation>
     </message>
@@ -425,15 +409,6 @@ Buon divertimento!</translation>
     <message>
         <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
         <translation>%1.  Di due candidati uniti da =, almeno uno è vero; di due uniti da –, al massimo uno.  Quindi %2 o %3 è vero, e %4.</translation>
-    </message>
-    <message>
-        <source>%1 can hold only %2</source>
-        <comment>a set of cells and its digits</comment>
-        <translation>%1 (solo %2)</translation>
-    </message>
-    <message>
-        <source>%1: each set has one digit more than cells, so it holds all its digits but one.</source>
-        <translation>%1: ogni insieme ha una cifra in più delle caselle, quindi contiene tutte le sue cifre tranne una.</translation>
     </message>
     <message>
         <source>Every %1 of the one sees every %1 of the other, so at most one of them holds %1, and the other holds all its other digits: one of them holds %2, and no cell that sees every %2 of both can hold %2.</source>
@@ -733,6 +708,52 @@ Buon divertimento!</translation>
     <message>
         <source>No step is left that singles, locked candidates, pairs, triples, X-Wings, Swordfish or XY-Wings can find.  Press HINT to reveal a digit.</source>
         <translation>Non resta alcun passo che single, candidati bloccati, coppie, triple, X-Wing, Swordfish o XY-Wing possano trovare.  Premere INDIZIO per scoprire una cifra.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>In %1, la cifra %2 può andare solo in %3, tranne che nelle pinne in %4.  O una pinna contiene %2, o quelle righe la contengono in %3; quindi nessuna casella che sta sia in %6 sia in %5, fuori da %1, può contenere %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>In %1, la cifra %2 può andare solo in %3, tranne che nelle pinne in %4.  O una pinna contiene %2, o quelle colonne la contengono in %3; quindi nessuna casella che sta sia in %6 sia in %5, fuori da %1, può contenere %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>In %1, la cifra %2 può andare solo in %3, tranne che nella pinna in %4.  O la pinna contiene %2, o quelle righe la contengono in %3; quindi nessuna casella che sta sia in %6 sia in %5, fuori da %1, può contenere %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>In %1, la cifra %2 può andare solo in %3, tranne che nella pinna in %4.  O la pinna contiene %2, o quelle colonne la contengono in %3; quindi nessuna casella che sta sia in %6 sia in %5, fuori da %1, può contenere %2.</translation>
+    </message>
+    <message>
+        <source>The first set, %1, can hold only %2.</source>
+        <translation>Il primo insieme, %1, può contenere solo %2.</translation>
+    </message>
+    <message>
+        <source>The second set, %1, can hold only %2.</source>
+        <translation>Il secondo insieme, %1, può contenere solo %2.</translation>
+    </message>
+    <message>
+        <source>The third set, %1, can hold only %2.</source>
+        <translation>Il terzo insieme, %1, può contenere solo %2.</translation>
+    </message>
+    <message>
+        <source>Each set has one digit more than cells, so it holds all its digits but one.</source>
+        <translation>Ogni insieme ha una cifra in più delle caselle, quindi contiene tutte le sue cifre tranne una.</translation>
+    </message>
+    <message numerus="yes">
+        <source>If %1 were %2, singles and %n smaller trial, ruling out one candidate, would follow, and in the end %3.  So %1 is not %2.</source>
+        <translation>
+            <numerusform>Se la casella in %1 fosse %2, seguirebbero dei single e %n tentativo più piccolo, che esclude un candidato, e alla fine %3.  Quindi la casella in %1 non è %2.</numerusform>
+            <numerusform>Se la casella in %1 fosse %2, seguirebbero dei single e %n tentativi più piccoli, ognuno dei quali esclude un candidato, e alla fine %3.  Quindi la casella in %1 non è %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>If %1 were %2, singles and %n smaller trials, each ruling out one candidate, would follow, and in the end %3.  So %1 is not %2.</source>
+        <translation>
+            <numerusform>Se la casella in %1 fosse %2, seguirebbero dei single e %n tentativo più piccolo, che esclude un candidato, e alla fine %3.  Quindi la casella in %1 non è %2.</numerusform>
+            <numerusform>Se la casella in %1 fosse %2, seguirebbero dei single e %n tentativi più piccoli, ognuno dei quali esclude un candidato, e alla fine %3.  Quindi la casella in %1 non è %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
