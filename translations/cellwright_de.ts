@@ -37,6 +37,10 @@ Viel Spaß!</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>by the Cellwright team</source>
+        <translation>vom Cellwright-Team</translation>
+    </message>
 </context>
 <context>
     <name>Cells</name>
