@@ -37,6 +37,10 @@ Escríbame si le gusta este programa o si tiene sugerencias para la próxima ver
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>by the Cellwright team</source>
+        <translation>por el equipo de Cellwright</translation>
+    </message>
 </context>
 <context>
     <name>Cells</name>

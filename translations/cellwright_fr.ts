@@ -37,6 +37,10 @@ Bon jeu&#xa0;!</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>by the Cellwright team</source>
+        <translation>par l’équipe Cellwright</translation>
+    </message>
 </context>
 <context>
     <name>Cells</name>

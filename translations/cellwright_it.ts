@@ -37,6 +37,10 @@ Buon divertimento!</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>by the Cellwright team</source>
+        <translation>dal team di Cellwright</translation>
+    </message>
 </context>
 <context>
     <name>Cells</name>
@@ -1097,7 +1101,7 @@ Buon divertimento!</translation>
     </message>
     <message>
         <source>&amp;Pencil Mode</source>
-        <translation>Modalità &amp;matita</translation>
+        <translation>&amp;Matita</translation>
     </message>
     <message>
         <source>&amp;Fill In Pencil Marks</source>
