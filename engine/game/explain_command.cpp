@@ -1,6 +1,10 @@
 // explain_command.cpp: the three presses of Explain Next Step.
 #include "explain_command.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "explain_text.h"
 
 void ApplyExplanation(Game& game, const Explanation& explanation)
@@ -15,6 +19,31 @@ void ApplyExplanation(Game& game, const Explanation& explanation)
         game.PlaceHelp(explanation.placeCell, explanation.placeDigit);
 }
 
+std::string LosesText(const Explanation& explanation)
+{
+    // Cells that lose the same digits are named together, in reading order, the digits in
+    // the order the step first strikes them.
+    std::vector<std::pair<DigitSet, std::vector<int>>> groups;
+    for (const MarkChange& change : explanation.removeMarks) {
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&change](const auto& known) { return known.first == change.digits; });
+        if (group == groups.end())
+            group = groups.insert(groups.end(), {change.digits, {}});
+        group->second.push_back(change.cell);
+    }
+    std::string text;
+    for (auto& [digits, cells] : groups) {
+        std::sort(cells.begin(), cells.end());
+        cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+        const std::string sentence = FillArguments(
+            cells.size() == 1 ? Translate("Explain", "%1 loses %2.", "one cell loses digits")
+                              : Translate("Explain", "%1 lose %2.", "several cells lose digits"),
+            {Capitalized(CellList(cells)), DigitList(digits, "and")});
+        text = text.empty() ? sentence : JoinSentences(text, sentence);
+    }
+    return text;
+}
+
 std::string SecondPressText(const Explanation& explanation)
 {
     CellSet shown;
@@ -22,8 +51,10 @@ std::string SecondPressText(const Explanation& explanation)
         shown.set(static_cast<std::size_t>(highlighted.cell));
     if (shown.none())
         return explanation.second;
-    return FillArguments(Translate("Explain", "%1  Highlighted: %2."),
-                         {explanation.second, CellNames(shown)});
+    const std::string loses = LosesText(explanation);
+    return FillArguments(
+        Translate("Explain", "%1  Highlighted: %2."),
+        {loses.empty() ? explanation.second : JoinSentences(explanation.second, loses), CellNames(shown)});
 }
 
 void OnExplainNextStep(Game& game, ExplainState& state)
