@@ -452,7 +452,7 @@ void CellEdit::DrawRing(QPainter& painter, QPointF centre, const QColor& ring, c
 {
     const double radius = MarkRingRadius();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(ring, std::max(1.0, height() / 30.0)));
+    painter.setPen(QPen(ring, std::max(1.5, height() / 24.0)));
     painter.setBrush(fill);
     // A colouring's second colour is squared; the first, and every other candidate that
     // matters, ringed.
@@ -469,7 +469,7 @@ void CellEdit::DrawCross(QPainter& painter, QPointF centre) const
     // One stroke from corner to corner across the digit, which still reads beneath it.
     const double arm = MarkRingRadius();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(LosesFrame(palette()), std::max(1.2, height() / 26.0), Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(LosesFrame(palette()), std::max(1.5, height() / 20.0), Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
     painter.setRenderHint(QPainter::Antialiasing, false);
 }

@@ -56,6 +56,8 @@ double LinkOverlay::RingRadius(const ChainNode& node) const
     return cellAt_(node.cells[0])->MarkRingRadius();
 }
 
+double LinkOverlay::LineWidth() const { return std::max(2.0, cellAt_(0)->height() / 16.0); }
+
 QPainterPath LinkOverlay::LinkPath(const ChainLink& link) const
 {
     const QPointF from = NodeCentre(link.from);
@@ -97,7 +99,7 @@ void LinkOverlay::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const double width = std::max(2.0, cellAt_(0)->height() / 16.0);
+    const double width = LineWidth();
     const QColor ink = ChainColour(palette());
     // Under each line, a halo of the cells' base, so that it reads across the marks it passes.
     QColor halo = palette().color(QPalette::Base);

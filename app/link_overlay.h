@@ -27,6 +27,8 @@ public:
     // Where a node's candidate stands, in the overlay's coordinates: the middle of its mark,
     // or of a group's marks.
     QPointF NodeCentre(const ChainNode& node) const;
+    // The width of a link's line, and of the ring that marks an end, at the cells' size now.
+    double LineWidth() const;
     // The radius of the ring around a node's candidate, at its cell's size now.
     double RingRadius(const ChainNode& node) const;
 
