@@ -158,6 +158,37 @@ Viel Spaß!</translation>
         <source>Done.  Choose Explain Next Step again for the next one.</source>
         <translation>Erledigt.  Wählen Sie erneut „Nächsten Schritt erklären“ für den nächsten.</translation>
     </message>
+    <message>
+        <source>%1 loses %2.</source>
+        <comment>one cell loses digits</comment>
+        <translation>%1 verliert %2.</translation>
+    </message>
+    <message>
+        <source>%1 lose %2.</source>
+        <comment>several cells lose digits</comment>
+        <translation>%1 verlieren %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last of several places on a chain</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Chain links %1 of %2, one of them at an end.</source>
+        <translation>Kettenglieder %1 von %2, eines davon an einem Ende.</translation>
+    </message>
+    <message>
+        <source>Chain links %1 of %2.</source>
+        <translation>Kettenglieder %1 von %2.</translation>
+    </message>
+    <message>
+        <source>Chain link %1 of %2, at one end.</source>
+        <translation>Kettenglied %1 von %2, an einem Ende.</translation>
+    </message>
+    <message>
+        <source>Chain link %1 of %2.</source>
+        <translation>Kettenglied %1 von %2.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
