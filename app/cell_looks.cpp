@@ -157,6 +157,11 @@ QColor LosesFrame(const QPalette& palette)
 
 QColor ChainColour(const QPalette& palette)
 {
+    // Asked for at every paint of a chain's cells and links: kept for the palette last asked.
+    thread_local qint64 cachedFor = -1;
+    thread_local QColor cached;
+    if (palette.cacheKey() == cachedFor)
+        return cached;
     const QColor backgrounds[] = {palette.color(QPalette::Base),
                                   palette.color(QPalette::Window),
                                   PeerBase(palette),
@@ -177,6 +182,8 @@ QColor ChainColour(const QPalette& palette)
         if (least(closer) > least(ink))
             ink = closer;
     }
+    cachedFor = palette.cacheKey();
+    cached = ink;
     return ink;
 }
 
