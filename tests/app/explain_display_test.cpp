@@ -352,6 +352,28 @@ TEST_P(ChainDrawn, FromCandidateToCandidateStrongSolidWeakDashed)
         << ShortName(middle.cells[0]);
 }
 
+// Every role's colours keep the digits and marks readable and the frames visible.
+TEST_P(ChainDrawn, RoleColoursStayReadable)
+{
+    const QPalette palette = window->palette();
+    const QColor text = palette.color(QPalette::Text);
+    for (const QColor& base : {ExplainedBase(palette), LosesBase(palette)}) {
+        EXPECT_GE(ContrastRatio(text, base), 4.5) << base.name().toStdString();
+        EXPECT_GE(ContrastRatio(MarkColour(palette, base), base), 4.5) << base.name().toStdString();
+        for (const QColor& ring : {ExplainedFrame(palette), ChainColour(palette)}) {
+            const QColor fill = RingFill(ring, base);
+            EXPECT_GE(ContrastRatio(MarkColour(palette, fill), fill), 4.5) << ring.name().toStdString();
+            EXPECT_GE(ContrastRatio(ring, base), 3.0)
+                << ring.name().toStdString() << " on " << base.name().toStdString();
+        }
+    }
+    EXPECT_GE(ContrastRatio(LosesFrame(palette), LosesBase(palette)), 3.0);
+    EXPECT_GE(ContrastRatio(LosesFrame(palette), palette.color(QPalette::Window)), 3.0);
+    EXPECT_GE(ContrastRatio(ExplainedFrame(palette), palette.color(QPalette::Window)), 3.0);
+    // The cells that prove the step and those that only lose to it stand apart.
+    EXPECT_GE(ContrastRatio(ExplainedBase(palette), LosesBase(palette)), 1.05);
+}
+
 INSTANTIATE_TEST_SUITE_P(Palettes, ChainDrawn, testing::ValuesIn(kChainLooks),
                          [](const auto& test) { return test.param.name; });
 
