@@ -268,10 +268,14 @@ DigitSet KeyOf(const Step& step, HighlightRole role, int cell, DigitSet candidat
 // at either end, that it is one.
 std::string ChainPlaceWhy(const std::vector<int>& places, int count, bool end)
 {
+    // "2", "2 and 5", "2, 5 and 7", joined as every list Explain says.
     std::string numbers = std::to_string(places.front());
     for (std::size_t i = 1; i < places.size(); ++i)
-        numbers = FillArguments(Translate("Explain", "%1 and %2", "the last of several places on a chain"),
-                                {numbers, std::to_string(places[i])});
+        numbers = FillArguments(
+            i + 1 == places.size()
+                ? Translate("Explain", "%1 and %2", "the last two items of a list")
+                : Translate("Explain", "%1, %2", "between two items of a list, before the last"),
+            {numbers, std::to_string(places[i])});
     const std::string total = std::to_string(count);
     if (places.size() > 1)
         return FillArguments(end ? Translate("Explain", "Chain links %1 of %2, one of them at an end.")
