@@ -93,6 +93,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -143,6 +144,8 @@ private:
     DigitPicker* picker_ = nullptr;
     LinkOverlay* links_ = nullptr; // a chain's links over the cells, at Explain's second press
     int cellBeforePause_ = -1;
+    // Whether a dialog of the program's holds the window: the time spent in it is not play.
+    bool blockedByDialog_ = false;
     bool maximizedBeforeFullScreen_ = false;
     bool clockShown_ = true;
     QTimer clockTick_;
