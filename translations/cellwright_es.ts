@@ -759,6 +759,32 @@ Escríbame si le gusta este programa o si tiene sugerencias para la próxima ver
             <numerusform>Si %1 fuera %2, seguirían solitarios y %n pruebas menores, cada una descartando un candidato, y al final %3.  Así que %1 no es %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 loses %2.</source>
+        <comment>one cell loses digits</comment>
+        <translation>%1 pierde %2.</translation>
+    </message>
+    <message>
+        <source>%1 lose %2.</source>
+        <comment>several cells lose digits</comment>
+        <translation>%1 pierden %2.</translation>
+    </message>
+    <message>
+        <source>Chain links %1 of %2, one of them at an end.</source>
+        <translation>Eslabones %1 de %2, uno de ellos en un extremo.</translation>
+    </message>
+    <message>
+        <source>Chain links %1 of %2.</source>
+        <translation>Eslabones %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Chain link %1 of %2, at one end.</source>
+        <translation>Eslabón %1 de %2, en un extremo.</translation>
+    </message>
+    <message>
+        <source>Chain link %1 of %2.</source>
+        <translation>Eslabón %1 de %2.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

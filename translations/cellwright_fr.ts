@@ -759,6 +759,32 @@ Bon jeu&#xa0;!</translation>
             <numerusform>Avec le %2 en %1, suivraient des singletons et %n essais plus petits, chacun excluant un candidat, et à la fin %3.  Donc le %2 n’est pas en %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 loses %2.</source>
+        <comment>one cell loses digits</comment>
+        <translation>%1 perd %2.</translation>
+    </message>
+    <message>
+        <source>%1 lose %2.</source>
+        <comment>several cells lose digits</comment>
+        <translation>%1 perdent %2.</translation>
+    </message>
+    <message>
+        <source>Chain links %1 of %2, one of them at an end.</source>
+        <translation>Maillons %1 sur %2, dont un à une extrémité.</translation>
+    </message>
+    <message>
+        <source>Chain links %1 of %2.</source>
+        <translation>Maillons %1 sur %2.</translation>
+    </message>
+    <message>
+        <source>Chain link %1 of %2, at one end.</source>
+        <translation>Maillon %1 sur %2, à une extrémité.</translation>
+    </message>
+    <message>
+        <source>Chain link %1 of %2.</source>
+        <translation>Maillon %1 sur %2.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

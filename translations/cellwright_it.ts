@@ -759,6 +759,32 @@ Buon divertimento!</translation>
             <numerusform>Se la casella in %1 fosse %2, seguirebbero dei single e %n tentativi più piccoli, ognuno dei quali esclude un candidato, e alla fine %3.  Quindi la casella in %1 non è %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 loses %2.</source>
+        <comment>one cell loses digits</comment>
+        <translation>%1 perde %2.</translation>
+    </message>
+    <message>
+        <source>%1 lose %2.</source>
+        <comment>several cells lose digits</comment>
+        <translation>%1 perdono %2.</translation>
+    </message>
+    <message>
+        <source>Chain links %1 of %2, one of them at an end.</source>
+        <translation>Anelli %1 di %2, uno dei quali a un&apos;estremità.</translation>
+    </message>
+    <message>
+        <source>Chain links %1 of %2.</source>
+        <translation>Anelli %1 di %2.</translation>
+    </message>
+    <message>
+        <source>Chain link %1 of %2, at one end.</source>
+        <translation>Anello %1 di %2, a un&apos;estremità.</translation>
+    </message>
+    <message>
+        <source>Chain link %1 of %2.</source>
+        <translation>Anello %1 di %2.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
