@@ -408,7 +408,7 @@ Escríbame si le gusta este programa o si tiene sugerencias para la próxima ver
     </message>
     <message>
         <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 holds %4, and no cell that sees both can hold %4.</source>
-        <translation>%1.  De dos candidatos unidos por =, al menos uno es cierto; por –, como mucho uno.  Así que el %4 está en %2 o en %3, y ninguna casilla que vea ambas puede contener el %4.</translation>
+        <translation>%1.  De dos candidatos unidos por =, al menos uno es cierto; por –, como mucho uno.  Luego el %4 está en %2 o en %3, y ninguna casilla que vea ambas puede ser %4.</translation>
     </message>
     <message>
         <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>

@@ -392,7 +392,7 @@ Buon divertimento!</translation>
     </message>
     <message>
         <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
-        <translation>Le caselle in %1 e in %2 possono contenere solo %3.  In %4, la cifra %5 può andare solo in %6, che vede la prima, e in %7, che vede la seconda; quindi le due caselle non possono contenere entrambe %5: una di esse contiene %8, e nessuna casella che le vede entrambe può contenere %8.</translation>
+        <translation>%1 e %2 possono contenere solo %3.  In %4, la cifra %5 può andare solo in %6, che vede la prima, e in %7, che vede la seconda; quindi non possono valere entrambe %5: una delle due vale %8, e nessuna casella che le vede entrambe può contenere %8.</translation>
     </message>
     <message>
         <source>Joined by strong links (units where %1 has only two places), the places of %1 take two colours: %2 one, %3 the other.  One colour holds %1 in all its cells.</source>
