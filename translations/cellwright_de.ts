@@ -539,6 +539,158 @@ Viel Spaß!</translation>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederholen: %1</translation>
     </message>
+    <message>
+        <source>Ex&amp;treme</source>
+        <translation>Ex&amp;trem</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>Ü&amp;ben</translation>
+    </message>
+    <message>
+        <source>&amp;Pointing</source>
+        <translation>&amp;Pointing</translation>
+    </message>
+    <message>
+        <source>&amp;Claiming</source>
+        <translation>&amp;Claiming</translation>
+    </message>
+    <message>
+        <source>&amp;Naked pair</source>
+        <translation>&amp;Nacktes Paar</translation>
+    </message>
+    <message>
+        <source>&amp;Hidden pair</source>
+        <translation>&amp;Verstecktes Paar</translation>
+    </message>
+    <message>
+        <source>&amp;X-Wing</source>
+        <translation>&amp;X-Wing</translation>
+    </message>
+    <message>
+        <source>N&amp;aked triple</source>
+        <translation>Nacktes &amp;Tripel</translation>
+    </message>
+    <message>
+        <source>&amp;Swordfish</source>
+        <translation>&amp;Swordfish</translation>
+    </message>
+    <message>
+        <source>Hidden &amp;triple</source>
+        <translation>Verstecktes T&amp;ripel</translation>
+    </message>
+    <message>
+        <source>X&amp;Y-Wing</source>
+        <translation>X&amp;Y-Wing</translation>
+    </message>
+    <message>
+        <source>XY&amp;Z-Wing</source>
+        <translation>XY&amp;Z-Wing</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;1</source>
+        <translation>Eindeutiges Rechteck vom Typ &amp;1</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;2</source>
+        <translation>Eindeutiges Rechteck vom Typ &amp;2</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;3</source>
+        <translation>Eindeutiges Rechteck vom Typ &amp;3</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;4</source>
+        <translation>Eindeutiges Rechteck vom Typ &amp;4</translation>
+    </message>
+    <message>
+        <source>Naked &amp;quad</source>
+        <translation>Nacktes &amp;Quadrupel</translation>
+    </message>
+    <message>
+        <source>&amp;Jellyfish</source>
+        <translation>&amp;Jellyfish</translation>
+    </message>
+    <message>
+        <source>H&amp;idden quad</source>
+        <translation>Verstecktes Qu&amp;adrupel</translation>
+    </message>
+    <message>
+        <source>Bi&amp;value universal grave</source>
+        <translation>&amp;Bivalentes Universalgrab</translation>
+    </message>
+    <message>
+        <source>S&amp;kyscraper</source>
+        <translation>S&amp;kyscraper</translation>
+    </message>
+    <message>
+        <source>2-Strin&amp;g Kite</source>
+        <translation>2-String-K&amp;ite</translation>
+    </message>
+    <message>
+        <source>T&amp;urbot fish</source>
+        <translation>T&amp;urbot-Fisch</translation>
+    </message>
+    <message>
+        <source>&amp;Finned X-Wing</source>
+        <translation>X-Wing mit &amp;Flosse</translation>
+    </message>
+    <message>
+        <source>Sashi&amp;mi X-Wing</source>
+        <translation>Sashi&amp;mi-X-Wing</translation>
+    </message>
+    <message>
+        <source>&amp;W-Wing</source>
+        <translation>&amp;W-Wing</translation>
+    </message>
+    <message>
+        <source>Finne&amp;d Swordfish</source>
+        <translation>Swordfish mit Fl&amp;osse</translation>
+    </message>
+    <message>
+        <source>Sashimi Sw&amp;ordfish</source>
+        <translation>Sashimi-Swor&amp;dfish</translation>
+    </message>
+    <message>
+        <source>Simp&amp;le colouring</source>
+        <translation>&amp;Einfaches Färben</translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation>X-Kette</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>XY-Kette</translation>
+    </message>
+    <message>
+        <source>Alte&amp;rnating inference chain</source>
+        <translation>A&amp;lternierende Kette</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>Unit forcing chain</source>
+        <translation>Forcing-Kette einer Einheit</translation>
+    </message>
+    <message>
+        <source>C&amp;ell forcing chain</source>
+        <translation>Forcin&amp;g-Kette einer Zelle</translation>
+    </message>
+    <message>
+        <source>Proof &amp;by contradiction</source>
+        <translation>Beweis durc&amp;h Widerspruch</translation>
+    </message>
+    <message>
+        <source>Rate Th&amp;is Puzzle</source>
+        <translation>Rätsel &amp;bewerten</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -1036,6 +1188,22 @@ Viel Spaß!</translation>
     <message>
         <source>Paused.  Press Resume or any digit key to go on.</source>
         <translation>Pause.  Weiter oder eine Zifferntaste setzt das Spiel fort.</translation>
+    </message>
+    <message>
+        <source>A puzzle to practise the %1: every candidate is filled in, and nothing harder is needed.  Choose Edit &gt; Explain Next Step when you are stuck.</source>
+        <translation>Ein Rätsel zum Üben: %1.  Alle Kandidaten sind eingetragen, und nichts Schwereres wird gebraucht.  Wenn Sie nicht weiterkommen, wählen Sie Bearbeiten &gt; Nächsten Schritt erklären.</translation>
+    </message>
+    <message>
+        <source>A puzzle to practise %1: every candidate is filled in, and nothing harder is needed.  Choose Edit &gt; Explain Next Step when you are stuck.</source>
+        <translation>Ein Rätsel zum Üben: %1.  Alle Kandidaten sind eingetragen, und nichts Schwereres wird gebraucht.  Wenn Sie nicht weiterkommen, wählen Sie Bearbeiten &gt; Nächsten Schritt erklären.</translation>
+    </message>
+    <message>
+        <source>The grid is empty, so there is no puzzle to rate.  Choose File &gt; New Puzzle, or type a puzzle in.</source>
+        <translation>Das Gitter ist leer, es gibt kein Rätsel zu bewerten.  Wählen Sie Datei &gt; Neues Rätsel, oder geben Sie ein Rätsel ein.</translation>
+    </message>
+    <message>
+        <source>Rating the puzzle...</source>
+        <translation>Das Rätsel wird bewertet...</translation>
     </message>
 </context>
 <context>
