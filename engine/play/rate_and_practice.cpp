@@ -55,12 +55,20 @@ std::string PracticeMessage(Technique technique)
     return FillArguments(text, {name});
 }
 
-void StartPracticePuzzle(Game& game, const Clock& clock, Technique technique)
+bool StartPracticePuzzle(Game& game, const Clock& clock, Technique technique)
 {
     RandomSource random;
     SeedFromClock(random, clock);
     const PracticePuzzle made = MakePracticePuzzle(random, technique);
+    // The pool is checked against the library by the tests; should it ever fall behind, the
+    // game stays as it is rather than become an empty grid.
+    if (!made.found) {
+        game.SetStatus(FillArguments(Translate("Status", "No puzzle to practise %1 is at hand."),
+                                     {TechniqueName(technique)}));
+        return false;
+    }
     game.StartPuzzle(CluesOfGrid(made.puzzle));
     game.SetAllMarks(made.marks);
     game.SetStatus(PracticeMessage(technique));
+    return true;
 }

@@ -29,5 +29,5 @@ std::string RatingMessage(const GameCells& cells);
 std::string PracticeMessage(Technique technique);
 // File > New Puzzle > Practice: a new puzzle, from the clock's second, whose path takes the
 // technique and nothing harder, every candidate filled in as pencil marks; it counts as a
-// puzzle of no grade.
-void StartPracticePuzzle(Game& game, const Clock& clock, Technique technique);
+// puzzle of no grade. False, changing only the status line, when there is none for it.
+bool StartPracticePuzzle(Game& game, const Clock& clock, Technique technique);
