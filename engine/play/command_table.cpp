@@ -234,6 +234,7 @@ Command PracticeRow(const char* text, Technique technique)
             .id = PracticeCommand(technique),
             .undoName = TRANSLATABLE("Undo", "New Puzzle"),
             .startsNewGame = true,
+            .paintsPleaseWait = true,
             .run = NewPracticePuzzle,
             .parameter = static_cast<int>(technique)};
 }
