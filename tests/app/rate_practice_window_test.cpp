@@ -156,6 +156,19 @@ TEST_F(RatePracticeTest, RateSaysTheRatingAndChangesNothing)
     window->KeepWith(nullptr, false);
 }
 
+// A window closed while a rating is worked out waits for the work, and its answer goes
+// nowhere: the session, which outlives the window, is not told.
+TEST_F(RatePracticeTest, ClosingWhileRatingDropsTheAnswer)
+{
+    Paste(SlowToRate());
+    const std::string before = game.Status();
+    ASSERT_TRUE(ChooseByKeys('e', {'i'}));
+    EXPECT_EQ(Status(), QString::fromLatin1(RATING_MESSAGE));
+    window.reset();
+    QTest::qWait(50);
+    EXPECT_EQ(game.Status(), before);
+}
+
 // What it says of grids that are no puzzle with one solution, and that it is the clues that
 // are rated, not a wrong digit of the player's.
 TEST_F(RatePracticeTest, RateOnGridsWithoutOneSolution)
