@@ -275,10 +275,21 @@ TEST_F(RatePracticeTest, PracticeAndExtremeByClicksCountedInTheStatistics)
 {
     PlayRecord record;
     session.SetRecord(&record);
+    QTemporaryDir folder;
+    GameKeeper keeper(folder.filePath(QStringLiteral("Cellwright")));
+    ASSERT_TRUE(keeper.Start());
+    window->KeepWith(&keeper, false);
     ChooseByClicks({QStringLiteral("&File"), QStringLiteral("&New Puzzle"), QStringLiteral("&Practice")},
                    PracticeCommand(Technique::Swordfish));
     EXPECT_EQ(Status().toStdString(), PracticeMessage(Technique::Swordfish));
     EXPECT_EQ(record.kinds[0].started, 1);
+    // The kept game follows it, marks and all.
+    keeper.Flush();
+    const KeptGameReading kept = ReadKeptGame(Contents(keeper.GamePath()).toStdString());
+    ASSERT_EQ(kept.problem, "");
+    EXPECT_EQ(kept.game.cells, game.Cells());
+    EXPECT_EQ(kept.game.progress.grade, 0);
+    window->KeepWith(nullptr, false);
 
     ChooseByClicks({QStringLiteral("&File"), QStringLiteral("&New Puzzle")}, CMD_NEW_EXTREME);
     int clues = 0;
