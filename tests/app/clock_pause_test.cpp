@@ -3,6 +3,7 @@
 // minimizing that pauses, and the statistics table.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -143,6 +144,12 @@ TEST_F(ClockTest, StatisticsShowTheRecordAndResetItOnlyWhenAsked)
         EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("2"));
         EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("1"));
         EXPECT_EQ(table->item(1, 3)->text(), QStringLiteral("4:12"));
+        // Every cell in view as the dialog opens, with no scroll bar.
+        EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(table->verticalScrollBar()->isVisible());
+        const QRect lastCell =
+            table->visualRect(table->model()->index(table->rowCount() - 1, table->columnCount() - 1));
+        EXPECT_TRUE(table->viewport()->rect().contains(lastCell));
         auto* reset = dialog->findChild<QAbstractButton*>();
         for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
             if (button->text() == QStringLiteral("&Reset Statistics"))
