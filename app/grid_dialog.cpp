@@ -13,6 +13,7 @@
 #include <QShowEvent>
 #include <QThread>
 #include <QUndoCommand>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -27,6 +28,7 @@
 #include "digit_picker.h"
 #include "donate.h"
 #include "game_keeper.h"
+#include "link_overlay.h"
 #include "menus.h"
 #include "print_loader.h"
 #include "print_texts.h"
@@ -111,6 +113,11 @@ GridDialog::GridDialog(PlaySession& session, Desktop& desktop, QWidget* parent)
     for (const int id : buttonOrder)
         setTabOrder(std::exchange(before, controls_[id]), controls_[id]);
     ConnectPadAndPicker();
+    // Over the cells and under the cover of a paused puzzle; it follows the last cell, which
+    // moves and grows last when the panel lays out its controls.
+    links_ = new LinkOverlay(panel_, [this](int cell) { return EditOf(cell); });
+    links_->stackUnder(Control(CTL_COVER));
+    EditOf(CELL_COUNT - 1)->installEventFilter(this);
     setCentralWidget(panel_);
 
     actions_ = BuildMenus(*menuBar(), [this](int command) { RouteCommand(command); });
@@ -148,6 +155,7 @@ GridDialog::~GridDialog()
     for (int cell = 0; cell < CELL_COUNT; ++cell)
         disconnect(EditOf(cell), nullptr, this, nullptr);
     disconnect(picker_, nullptr, this, nullptr);
+    EditOf(CELL_COUNT - 1)->removeEventFilter(this);
     disconnect(&undo_, nullptr, this, nullptr);
 }
 
@@ -260,8 +268,23 @@ CellView GridDialog::ViewOf(int cell) const
     CellView view{state.origin, game.Clashes().test(static_cast<std::size_t>(cell)), state.marks};
     const ExplainState& explain = session_.Explain();
     if (explain.presses == 2)
-        for (const HighlightedCell& highlighted : explain.explanation.highlights)
-            view.explained |= highlighted.cell == cell;
+        for (const HighlightedCell& highlighted : explain.explanation.highlights) {
+            if (highlighted.cell != cell)
+                continue;
+            view.explained = true;
+            view.role = highlighted.role;
+            view.group = highlighted.group;
+            view.key = highlighted.key;
+            view.struck = highlighted.struck;
+            // The step's candidates stand in for marks the cell lacks, for as long as they are
+            // shown; the game's marks stay as they are.
+            if (state.digit == 0 && state.marks == 0)
+                view.marks = highlighted.candidates;
+            for (const ChainLink& link : explain.explanation.links)
+                for (const ChainNode* node : {&link.from, &link.to})
+                    view.chain |=
+                        std::find(node->cells, node->cells + node->size, cell) != node->cells + node->size;
+        }
     view.pencilMode = session_.PencilMode();
     view.picking = picker_->IsOpen() && picker_->Cell() == cell;
     if (focusedCell_ >= 0 && cell != focusedCell_) {
@@ -340,7 +363,17 @@ void GridDialog::StatusChanged()
 void GridDialog::ExplainChanged()
 {
     UpdateHighlights();
+    UpdateLinks();
     Describe(CellSet().set());
+}
+
+void GridDialog::UpdateLinks()
+{
+    const ExplainState& explain = session_.Explain();
+    if (explain.presses == 2 && !session_.Paused())
+        links_->SetLinks(explain.explanation.links, explain.explanation.ends);
+    else
+        links_->SetLinks({}, {});
 }
 
 void GridDialog::PencilModeChanged()
@@ -362,6 +395,7 @@ void GridDialog::PauseChanged()
     for (int cell = 0; cell < CELL_COUNT; ++cell)
         EditOf(cell)->setVisible(!paused);
     cover->setVisible(paused);
+    UpdateLinks();
     if (paused) {
         cover->raise();
         cover->setFocus(Qt::OtherFocusReason);
@@ -369,9 +403,10 @@ void GridDialog::PauseChanged()
         EditOf(cellBeforePause_)->setFocus(Qt::OtherFocusReason);
         cellBeforePause_ = -1;
     }
-    // The moves and help that change the grid wait while it is covered.
+    // The moves and help that change the grid wait while it is covered, and so does Pencil
+    // Mode, which only changes what the next move does.
     for (const Command& row : CommandTable())
-        if (row.undoName != nullptr && !row.startsNewGame) {
+        if ((row.undoName != nullptr && !row.startsNewGame) || row.id == CMD_PENCIL_MODE) {
             if (QAction* action = MenuAction(row.id))
                 action->setEnabled(!paused);
             if (QWidget* button = Control(row.id))
@@ -457,7 +492,8 @@ void GridDialog::UpdateClock()
 
 void GridDialog::TellInView()
 {
-    session_.SetInView(isVisible() && !isMinimized(), isVisible() && isMinimized());
+    session_.SetInView(isVisible() && !isMinimized() && !blockedByDialog_, isVisible() && isMinimized());
+    UpdateClock();
 }
 
 void GridDialog::Quit() { close(); }
@@ -532,8 +568,22 @@ void GridDialog::hideEvent(QHideEvent* event)
     TellInView();
 }
 
+bool GridDialog::event(QEvent* event)
+{
+    // A modal dialog (a file to choose, the statistics, a question) holds the clock while it
+    // is open, as a window out of view does.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+        blockedByDialog_ = event->type() == QEvent::WindowBlocked;
+        TellInView();
+    }
+    return QMainWindow::event(event);
+}
+
 bool GridDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == EditOf(CELL_COUNT - 1) &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        links_->FitToCells();
     if (watched == Control(CTL_COVER) && session_.Paused()) {
         const bool key =
             event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty();
@@ -551,6 +601,7 @@ void GridDialog::changeEvent(QEvent* event)
     if (event->type() == QEvent::PaletteChange && isVisible()) {
         for (int cell = 0; cell < CELL_COUNT; ++cell)
             ShowCell(cell, true);
+        links_->update();
     }
     if (event->type() == QEvent::WindowStateChange) {
         if (QAction* fullScreen = MenuAction(CMD_FULL_SCREEN))
@@ -624,9 +675,10 @@ void GridDialog::OpenPicker(int cell)
 void GridDialog::UpdatePadAndPicker()
 {
     qobject_cast<QAbstractButton*>(Control(CTL_PENCIL_MODE))->setChecked(session_.PencilMode());
-    // The pad's digits wait with the moves while the puzzle is paused.
+    // The pad waits with the moves while the puzzle is paused.
     for (int digit = 0; digit <= 9; ++digit)
         Control(PadId(digit))->setEnabled(!session_.Paused());
+    Control(CTL_PENCIL_MODE)->setEnabled(!session_.Paused());
     if (!picker_->IsOpen())
         return;
     const CellState& state = session_.GameNow().Cell(picker_->Cell());

@@ -37,6 +37,10 @@ Viel Spaß!</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>by the Cellwright team</source>
+        <translation>vom Cellwright-Team</translation>
+    </message>
 </context>
 <context>
     <name>Cells</name>
@@ -754,6 +758,32 @@ Viel Spaß!</translation>
             <numerusform>Angenommen, %1 enthält die %2: Es folgen Einer und %n kleinerer Versuch, der einen Kandidaten ausschließt, und am Ende gilt: %3.  Also enthält %1 nicht die %2.</numerusform>
             <numerusform>Angenommen, %1 enthält die %2: Es folgen Einer und %n kleinere Versuche, die je einen Kandidaten ausschließen, und am Ende gilt: %3.  Also enthält %1 nicht die %2.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 loses %2.</source>
+        <comment>one cell loses digits</comment>
+        <translation>%1 verliert %2.</translation>
+    </message>
+    <message>
+        <source>%1 lose %2.</source>
+        <comment>several cells lose digits</comment>
+        <translation>%1 verlieren %2.</translation>
+    </message>
+    <message>
+        <source>Chain links %1 of %2, one of them at an end.</source>
+        <translation>Kettenglieder %1 von %2, eines davon an einem Ende.</translation>
+    </message>
+    <message>
+        <source>Chain links %1 of %2.</source>
+        <translation>Kettenglieder %1 von %2.</translation>
+    </message>
+    <message>
+        <source>Chain link %1 of %2, at one end.</source>
+        <translation>Kettenglied %1 von %2, an einem Ende.</translation>
+    </message>
+    <message>
+        <source>Chain link %1 of %2.</source>
+        <translation>Kettenglied %1 von %2.</translation>
     </message>
 </context>
 <context>
@@ -1606,7 +1636,7 @@ Viel Spaß!</translation>
     </message>
     <message>
         <source>Median time</source>
-        <translation>Mittlere Zeit</translation>
+        <translation>Median</translation>
     </message>
     <message>
         <source>Puzzles started and solved, and times, by kind</source>
@@ -2204,11 +2234,11 @@ Viel Spaß!</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation>Löschen</translation>
+        <translation>Radieren</translation>
     </message>
     <message>
         <source>Pencil Mode</source>
-        <translation>Notizen</translation>
+        <translation>Notizmodus</translation>
     </message>
     <message>
         <source>Digits for row %1, column %2</source>

@@ -3,6 +3,7 @@
 // minimizing that pauses, and the statistics table.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDialog>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
@@ -92,6 +93,13 @@ TEST_F(ClockTest, PauseCoversTheGridAndAnyKeyGoesOn)
     EXPECT_FALSE(Button(CTL_SOLVE)->isEnabled());
     EXPECT_FALSE(window->MenuAction(CMD_EXPLAIN)->isEnabled());
     EXPECT_TRUE(window->MenuAction(CMD_PAUSE)->isChecked());
+    // Pencil Mode waits too: a click on its toggle changes nothing under the cover.
+    QWidget* pencil = window->Control(CTL_PENCIL_MODE);
+    EXPECT_FALSE(pencil->isEnabled());
+    EXPECT_FALSE(window->MenuAction(CMD_PENCIL_MODE)->isEnabled());
+    QTest::mouseClick(pencil, Qt::LeftButton, Qt::NoModifier, pencil->rect().center());
+    EXPECT_FALSE(session.PencilMode());
+    EXPECT_EQ(Status().toStdString(), PAUSED_MESSAGE);
     const GameCells covered = game.Cells();
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
@@ -125,6 +133,24 @@ TEST_F(ClockTest, MinimizingPauses)
     EXPECT_EQ(game.PlayedSeconds(), 0);
     window->showNormal();
     EXPECT_TRUE(Cover()->isVisible()) << "shown again, the grid stays covered until the player goes on";
+}
+
+// Time spent in a dialog of the program's (here the statistics, opened from the menu) is
+// not time played; the clock goes on once it is closed.
+TEST_F(ClockTest, HoldsWhileADialogIsOpen)
+{
+    window->MenuAction(CMD_NEW_EASY)->trigger();
+    clock.seconds += 10;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        clock.seconds += 600;
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    window->MenuAction(CMD_STATISTICS)->trigger();
+    EXPECT_EQ(game.PlayedSeconds(), 10);
+    clock.seconds += 5;
+    EXPECT_EQ(game.PlayedSeconds(), 15);
 }
 
 TEST_F(ClockTest, StatisticsShowTheRecordAndResetItOnlyWhenAsked)
