@@ -1201,6 +1201,158 @@ Escríbame si le gusta este programa o si tiene sugerencias para la próxima ver
         <source>&amp;Redo %1</source>
         <translation>&amp;Rehacer: %1</translation>
     </message>
+    <message>
+        <source>Ex&amp;treme</source>
+        <translation>Ex&amp;tremo</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Practicar</translation>
+    </message>
+    <message>
+        <source>&amp;Pointing</source>
+        <translation>Interacción blo&amp;que-línea</translation>
+    </message>
+    <message>
+        <source>&amp;Claiming</source>
+        <translation>Interacción &amp;línea-bloque</translation>
+    </message>
+    <message>
+        <source>&amp;Naked pair</source>
+        <translation>Pareja &amp;desnuda</translation>
+    </message>
+    <message>
+        <source>&amp;Hidden pair</source>
+        <translation>&amp;Pareja oculta</translation>
+    </message>
+    <message>
+        <source>&amp;X-Wing</source>
+        <translation>X-Win&amp;g</translation>
+    </message>
+    <message>
+        <source>N&amp;aked triple</source>
+        <translation>&amp;Trío desnudo</translation>
+    </message>
+    <message>
+        <source>&amp;Swordfish</source>
+        <translation>Sw&amp;ordfish</translation>
+    </message>
+    <message>
+        <source>Hidden &amp;triple</source>
+        <translation>Trío oc&amp;ulto</translation>
+    </message>
+    <message>
+        <source>X&amp;Y-Wing</source>
+        <translation>X&amp;Y-Wing</translation>
+    </message>
+    <message>
+        <source>XY&amp;Z-Wing</source>
+        <translation>XY&amp;Z-Wing</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;1</source>
+        <translation>Rectángulo único de tipo &amp;1</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;2</source>
+        <translation>Rectángulo único de tipo &amp;2</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;3</source>
+        <translation>Rectángulo único de tipo &amp;3</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;4</source>
+        <translation>Rectángulo único de tipo &amp;4</translation>
+    </message>
+    <message>
+        <source>Naked &amp;quad</source>
+        <translation>Cuarteto des&amp;nudo</translation>
+    </message>
+    <message>
+        <source>&amp;Jellyfish</source>
+        <translation>&amp;Jellyfish</translation>
+    </message>
+    <message>
+        <source>H&amp;idden quad</source>
+        <translation>Cuart&amp;eto oculto</translation>
+    </message>
+    <message>
+        <source>Bi&amp;value universal grave</source>
+        <translation>BUG (Bi&amp;value Universal Grave)</translation>
+    </message>
+    <message>
+        <source>S&amp;kyscraper</source>
+        <translation>S&amp;kyscraper</translation>
+    </message>
+    <message>
+        <source>2-Strin&amp;g Kite</source>
+        <translation>Co&amp;meta</translation>
+    </message>
+    <message>
+        <source>T&amp;urbot fish</source>
+        <translation>Tur&amp;bot fish</translation>
+    </message>
+    <message>
+        <source>&amp;Finned X-Wing</source>
+        <translation>&amp;X-Wing con aleta</translation>
+    </message>
+    <message>
+        <source>Sashi&amp;mi X-Wing</source>
+        <translation>X-Wing sas&amp;himi</translation>
+    </message>
+    <message>
+        <source>&amp;W-Wing</source>
+        <translation>W-W&amp;ing</translation>
+    </message>
+    <message>
+        <source>Finne&amp;d Swordfish</source>
+        <translation>&amp;Swordfish con aleta</translation>
+    </message>
+    <message>
+        <source>Sashimi Sw&amp;ordfish</source>
+        <translation>S&amp;wordfish sashimi</translation>
+    </message>
+    <message>
+        <source>Simp&amp;le colouring</source>
+        <translation>&amp;Coloreado simple</translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation>Cadena X</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>Cadena XY</translation>
+    </message>
+    <message>
+        <source>Alte&amp;rnating inference chain</source>
+        <translation>Cadena de inferencias &amp;alternas</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>Unit forcing chain</source>
+        <translation>Cadena forzada de unidad</translation>
+    </message>
+    <message>
+        <source>C&amp;ell forcing chain</source>
+        <translation>Cadena &amp;forzada de casilla</translation>
+    </message>
+    <message>
+        <source>Proof &amp;by contradiction</source>
+        <translation>&amp;Reducción al absurdo</translation>
+    </message>
+    <message>
+        <source>Rate Th&amp;is Puzzle</source>
+        <translation>Valorar el s&amp;udoku</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -1698,6 +1850,26 @@ Escríbame si le gusta este programa o si tiene sugerencias para la próxima ver
     <message>
         <source>Paused.  Press Resume or any digit key to go on.</source>
         <translation>En pausa.  Pulse Reanudar o cualquier tecla numérica para seguir.</translation>
+    </message>
+    <message>
+        <source>A puzzle to practise the %1: every candidate is filled in, and nothing harder is needed.  Choose Edit &gt; Explain Next Step when you are stuck.</source>
+        <translation>Un sudoku para practicar: %1.  Todos los candidatos están anotados y no hace falta nada más difícil.  Si se atasca, elija Editar &gt; Explicar siguiente paso.</translation>
+    </message>
+    <message>
+        <source>A puzzle to practise %1: every candidate is filled in, and nothing harder is needed.  Choose Edit &gt; Explain Next Step when you are stuck.</source>
+        <translation>Un sudoku para practicar: %1.  Todos los candidatos están anotados y no hace falta nada más difícil.  Si se atasca, elija Editar &gt; Explicar siguiente paso.</translation>
+    </message>
+    <message>
+        <source>No puzzle to practise %1 is at hand.</source>
+        <translation>No hay a mano ningún sudoku para practicar: %1.</translation>
+    </message>
+    <message>
+        <source>The grid is empty, so there is no puzzle to rate.  Choose File &gt; New Puzzle, or type a puzzle in.</source>
+        <translation>La cuadrícula está vacía, así que no hay ningún sudoku que valorar.  Elija Archivo &gt; Nuevo sudoku o escriba un sudoku.</translation>
+    </message>
+    <message>
+        <source>Rating the puzzle...</source>
+        <translation>Valorando el sudoku...</translation>
     </message>
 </context>
 <context>

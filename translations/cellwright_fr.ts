@@ -1201,6 +1201,158 @@ Bon jeu&#xa0;!</translation>
         <source>&amp;Redo %1</source>
         <translation>&amp;Rétablir&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Ex&amp;treme</source>
+        <translation>Ex&amp;trême</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Entraînement</translation>
+    </message>
+    <message>
+        <source>&amp;Pointing</source>
+        <translation>Interaction &amp;bloc-ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Claiming</source>
+        <translation>Interaction &amp;ligne-bloc</translation>
+    </message>
+    <message>
+        <source>&amp;Naked pair</source>
+        <translation>&amp;Paire nue</translation>
+    </message>
+    <message>
+        <source>&amp;Hidden pair</source>
+        <translation>Paire &amp;cachée</translation>
+    </message>
+    <message>
+        <source>&amp;X-Wing</source>
+        <translation>&amp;X-Wing</translation>
+    </message>
+    <message>
+        <source>N&amp;aked triple</source>
+        <translation>&amp;Triplet nu</translation>
+    </message>
+    <message>
+        <source>&amp;Swordfish</source>
+        <translation>&amp;Swordfish</translation>
+    </message>
+    <message>
+        <source>Hidden &amp;triple</source>
+        <translation>Tripl&amp;et caché</translation>
+    </message>
+    <message>
+        <source>X&amp;Y-Wing</source>
+        <translation>X&amp;Y-Wing</translation>
+    </message>
+    <message>
+        <source>XY&amp;Z-Wing</source>
+        <translation>XY&amp;Z-Wing</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;1</source>
+        <translation>Rectangle unique de type &amp;1</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;2</source>
+        <translation>Rectangle unique de type &amp;2</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;3</source>
+        <translation>Rectangle unique de type &amp;3</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;4</source>
+        <translation>Rectangle unique de type &amp;4</translation>
+    </message>
+    <message>
+        <source>Naked &amp;quad</source>
+        <translation>&amp;Quadruplet nu</translation>
+    </message>
+    <message>
+        <source>&amp;Jellyfish</source>
+        <translation>&amp;Jellyfish</translation>
+    </message>
+    <message>
+        <source>H&amp;idden quad</source>
+        <translation>Quadruplet cach&amp;é</translation>
+    </message>
+    <message>
+        <source>Bi&amp;value universal grave</source>
+        <translation>BUG (Bi&amp;value Universal Grave)</translation>
+    </message>
+    <message>
+        <source>S&amp;kyscraper</source>
+        <translation>&amp;Gratte-ciel</translation>
+    </message>
+    <message>
+        <source>2-Strin&amp;g Kite</source>
+        <translation>Cer&amp;f-volant</translation>
+    </message>
+    <message>
+        <source>T&amp;urbot fish</source>
+        <translation>T&amp;urbot fish</translation>
+    </message>
+    <message>
+        <source>&amp;Finned X-Wing</source>
+        <translation>X-Wing à a&amp;ileron</translation>
+    </message>
+    <message>
+        <source>Sashi&amp;mi X-Wing</source>
+        <translation>X-Wing sashi&amp;mi</translation>
+    </message>
+    <message>
+        <source>&amp;W-Wing</source>
+        <translation>&amp;W-Wing</translation>
+    </message>
+    <message>
+        <source>Finne&amp;d Swordfish</source>
+        <translation>Swordfish &amp;à aileron</translation>
+    </message>
+    <message>
+        <source>Sashimi Sw&amp;ordfish</source>
+        <translation>Swordfish sas&amp;himi</translation>
+    </message>
+    <message>
+        <source>Simp&amp;le colouring</source>
+        <translation>C&amp;oloriage simple</translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation>Chaîne X</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>Chaîne XY</translation>
+    </message>
+    <message>
+        <source>Alte&amp;rnating inference chain</source>
+        <translation>Chaîne d’infé&amp;rences alternées</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>Unit forcing chain</source>
+        <translation>Chaîne de forçage d’unité</translation>
+    </message>
+    <message>
+        <source>C&amp;ell forcing chain</source>
+        <translation>Chaîne de for&amp;çage de case</translation>
+    </message>
+    <message>
+        <source>Proof &amp;by contradiction</source>
+        <translation>Preuve par l’&amp;absurde</translation>
+    </message>
+    <message>
+        <source>Rate Th&amp;is Puzzle</source>
+        <translation>Noter la &amp;grille</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -1698,6 +1850,26 @@ Bon jeu&#xa0;!</translation>
     <message>
         <source>Paused.  Press Resume or any digit key to go on.</source>
         <translation>En pause.  Appuyez sur Reprendre ou sur une touche chiffre pour continuer.</translation>
+    </message>
+    <message>
+        <source>A puzzle to practise the %1: every candidate is filled in, and nothing harder is needed.  Choose Edit &gt; Explain Next Step when you are stuck.</source>
+        <translation>Une grille d’entraînement&#xa0;: %1.  Tous les candidats sont notés, et rien de plus difficile n’est nécessaire.  Si vous êtes bloqué, choisissez Édition &gt; Expliquer l’étape suivante.</translation>
+    </message>
+    <message>
+        <source>A puzzle to practise %1: every candidate is filled in, and nothing harder is needed.  Choose Edit &gt; Explain Next Step when you are stuck.</source>
+        <translation>Une grille d’entraînement&#xa0;: %1.  Tous les candidats sont notés, et rien de plus difficile n’est nécessaire.  Si vous êtes bloqué, choisissez Édition &gt; Expliquer l’étape suivante.</translation>
+    </message>
+    <message>
+        <source>No puzzle to practise %1 is at hand.</source>
+        <translation>Aucune grille d’entraînement n’est disponible pour&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The grid is empty, so there is no puzzle to rate.  Choose File &gt; New Puzzle, or type a puzzle in.</source>
+        <translation>La grille est vide&#xa0;: il n’y a rien à noter.  Choisissez Fichier &gt; Nouvelle grille, ou saisissez une grille.</translation>
+    </message>
+    <message>
+        <source>Rating the puzzle...</source>
+        <translation>Calcul de la note de la grille...</translation>
     </message>
 </context>
 <context>

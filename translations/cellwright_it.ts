@@ -1201,6 +1201,158 @@ Buon divertimento!</translation>
         <source>&amp;Redo %1</source>
         <translation>&amp;Ripeti: %1</translation>
     </message>
+    <message>
+        <source>Ex&amp;treme</source>
+        <translation>Es&amp;tremo</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Allenamento</translation>
+    </message>
+    <message>
+        <source>&amp;Pointing</source>
+        <translation>Interazione &amp;riquadro-linea</translation>
+    </message>
+    <message>
+        <source>&amp;Claiming</source>
+        <translation>Interazione &amp;linea-riquadro</translation>
+    </message>
+    <message>
+        <source>&amp;Naked pair</source>
+        <translation>Coppia &amp;nuda</translation>
+    </message>
+    <message>
+        <source>&amp;Hidden pair</source>
+        <translation>C&amp;oppia nascosta</translation>
+    </message>
+    <message>
+        <source>&amp;X-Wing</source>
+        <translation>X-Win&amp;g</translation>
+    </message>
+    <message>
+        <source>N&amp;aked triple</source>
+        <translation>&amp;Tripla nuda</translation>
+    </message>
+    <message>
+        <source>&amp;Swordfish</source>
+        <translation>Swordfis&amp;h</translation>
+    </message>
+    <message>
+        <source>Hidden &amp;triple</source>
+        <translation>Tri&amp;pla nascosta</translation>
+    </message>
+    <message>
+        <source>X&amp;Y-Wing</source>
+        <translation>X&amp;Y-Wing</translation>
+    </message>
+    <message>
+        <source>XY&amp;Z-Wing</source>
+        <translation>XY&amp;Z-Wing</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;1</source>
+        <translation>Rettangolo unico di tipo &amp;1</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;2</source>
+        <translation>Rettangolo unico di tipo &amp;2</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;3</source>
+        <translation>Rettangolo unico di tipo &amp;3</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;4</source>
+        <translation>Rettangolo unico di tipo &amp;4</translation>
+    </message>
+    <message>
+        <source>Naked &amp;quad</source>
+        <translation>&amp;Quadrupla nuda</translation>
+    </message>
+    <message>
+        <source>&amp;Jellyfish</source>
+        <translation>&amp;Jellyfish</translation>
+    </message>
+    <message>
+        <source>H&amp;idden quad</source>
+        <translation>Q&amp;uadrupla nascosta</translation>
+    </message>
+    <message>
+        <source>Bi&amp;value universal grave</source>
+        <translation>BUG (Bi&amp;value Universal Grave)</translation>
+    </message>
+    <message>
+        <source>S&amp;kyscraper</source>
+        <translation>S&amp;kyscraper</translation>
+    </message>
+    <message>
+        <source>2-Strin&amp;g Kite</source>
+        <translation>Aquilon&amp;e</translation>
+    </message>
+    <message>
+        <source>T&amp;urbot fish</source>
+        <translation>Tur&amp;bot fish</translation>
+    </message>
+    <message>
+        <source>&amp;Finned X-Wing</source>
+        <translation>&amp;X-Wing con pinna</translation>
+    </message>
+    <message>
+        <source>Sashi&amp;mi X-Wing</source>
+        <translation>X-Wing sashi&amp;mi</translation>
+    </message>
+    <message>
+        <source>&amp;W-Wing</source>
+        <translation>W-W&amp;ing</translation>
+    </message>
+    <message>
+        <source>Finne&amp;d Swordfish</source>
+        <translation>&amp;Swordfish con pinna</translation>
+    </message>
+    <message>
+        <source>Sashimi Sw&amp;ordfish</source>
+        <translation>S&amp;wordfish sashimi</translation>
+    </message>
+    <message>
+        <source>Simp&amp;le colouring</source>
+        <translation>&amp;Colorazione semplice</translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation>Catena X</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>Catena XY</translation>
+    </message>
+    <message>
+        <source>Alte&amp;rnating inference chain</source>
+        <translation>Catena &amp;a inferenze alternate</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>Unit forcing chain</source>
+        <translation>Catena forzante di unità</translation>
+    </message>
+    <message>
+        <source>C&amp;ell forcing chain</source>
+        <translation>Catena &amp;forzante di casella</translation>
+    </message>
+    <message>
+        <source>Proof &amp;by contradiction</source>
+        <translation>&amp;Dimostrazione per assurdo</translation>
+    </message>
+    <message>
+        <source>Rate Th&amp;is Puzzle</source>
+        <translation>&amp;Valuta schema</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -1698,6 +1850,26 @@ Buon divertimento!</translation>
     <message>
         <source>Paused.  Press Resume or any digit key to go on.</source>
         <translation>In pausa.  Premere Riprendi o un tasto numerico per continuare.</translation>
+    </message>
+    <message>
+        <source>A puzzle to practise the %1: every candidate is filled in, and nothing harder is needed.  Choose Edit &gt; Explain Next Step when you are stuck.</source>
+        <translation>Uno schema per esercitarsi: %1.  Tutti i candidati sono inseriti e non serve nulla di più difficile.  In caso di blocco, scegliere Modifica &gt; Spiega il prossimo passo.</translation>
+    </message>
+    <message>
+        <source>A puzzle to practise %1: every candidate is filled in, and nothing harder is needed.  Choose Edit &gt; Explain Next Step when you are stuck.</source>
+        <translation>Uno schema per esercitarsi: %1.  Tutti i candidati sono inseriti e non serve nulla di più difficile.  In caso di blocco, scegliere Modifica &gt; Spiega il prossimo passo.</translation>
+    </message>
+    <message>
+        <source>No puzzle to practise %1 is at hand.</source>
+        <translation>Nessuno schema disponibile per esercitarsi: %1.</translation>
+    </message>
+    <message>
+        <source>The grid is empty, so there is no puzzle to rate.  Choose File &gt; New Puzzle, or type a puzzle in.</source>
+        <translation>La griglia è vuota, quindi non c&apos;è uno schema da valutare.  Scegliere File &gt; Nuovo schema, oppure inserire uno schema.</translation>
+    </message>
+    <message>
+        <source>Rating the puzzle...</source>
+        <translation>Valutazione dello schema...</translation>
     </message>
 </context>
 <context>
