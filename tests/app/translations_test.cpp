@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -487,6 +488,11 @@ TEST_P(TextsFit, InTheWindowItsMenusAndDialogs)
                                                             button)) == QDialogButtonBox::NoButton))
                 ExpectTranslated(test, button->text());
         }
+        if (dialog == &statistics) {
+            // The whole table in view: a scroll bar means a column or a row is cut.
+            EXPECT_FALSE(statistics.Table()->horizontalScrollBar()->isVisible());
+            EXPECT_FALSE(statistics.Table()->verticalScrollBar()->isVisible());
+        }
         Keep(dialog, test.language, dialog == &puzzles ? "print-puzzles" : "statistics");
         dialog->hide();
     }
@@ -500,7 +506,9 @@ TEST_P(TextsFit, InTheWindowItsMenusAndDialogs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit,
-                         testing::Values(FitCase{"German", "de"}, FitCase{"PseudoLocale", "en_XA"}),
+                         testing::Values(FitCase{"German", "de"}, FitCase{"French", "fr"},
+                                         FitCase{"Spanish", "es"}, FitCase{"Italian", "it"},
+                                         FitCase{"PseudoLocale", "en_XA"}),
                          [](const auto& test) { return test.param.name; });
 
 } // namespace
