@@ -56,13 +56,15 @@ constexpr Tables kTables = MakeTables();
 constexpr std::uint32_t CellBit(int cell) { return 1u << (cell % 27); }
 
 // Puts digit index d (0-8) in an open cell and clears it from the peers. False when the
-// digit is no longer possible there.
-bool Place(BitBoard& board, int cell, int d)
+// digit is no longer possible there, with the cell as the conflict.
+bool Place(BitBoard& board, int cell, int d, int& conflict)
 {
     const int band = cell / 27;
     const std::uint32_t bit = CellBit(cell);
-    if ((board.digits[d][band] & bit) == 0 || (board.open[band] & bit) == 0)
+    if ((board.digits[d][band] & bit) == 0 || (board.open[band] & bit) == 0) {
+        conflict = cell;
         return false;
+    }
     for (auto& words : board.digits)
         words[band] &= ~bit;
     for (int b = 0; b < 3; ++b)
@@ -74,7 +76,7 @@ bool Place(BitBoard& board, int cell, int d)
 
 // Fills every open cell that has one digit left, until none has. False when an open cell
 // has none.
-bool FillNakedSingles(BitBoard& board)
+bool FillNakedSingles(BitBoard& board, int& conflict)
 {
     for (bool placed = true; placed;) {
         placed = false;
@@ -85,15 +87,21 @@ bool FillNakedSingles(BitBoard& board)
                 twice |= once & words[band];
                 once |= words[band];
             }
-            if (board.open[band] & ~once)
+            if (const std::uint32_t empty = board.open[band] & ~once; empty != 0) {
+                conflict = 27 * band + std::countr_zero(empty);
                 return false;
+            }
             for (std::uint32_t singles = board.open[band] & ~twice; singles != 0; singles &= singles - 1) {
                 const int cell = 27 * band + std::countr_zero(singles);
                 int d = 0;
                 while (d < GRID_SIZE && (board.digits[d][band] & CellBit(cell)) == 0)
                     ++d;
                 // Gone when a single placed just before in this pass was a peer with that digit.
-                if (d == GRID_SIZE || !Place(board, cell, d))
+                if (d == GRID_SIZE) {
+                    conflict = cell;
+                    return false;
+                }
+                if (!Place(board, cell, d, conflict))
                     return false;
                 placed = true;
             }
@@ -105,19 +113,46 @@ bool FillNakedSingles(BitBoard& board)
 // The columns where a band's word has a bit.
 constexpr std::uint32_t ColumnsOf(std::uint32_t word) { return (word | word >> 9 | word >> 18) & LowBits9; }
 
-// Locked candidates for one digit, in rows and in columns, until neither removes anything.
-// False when a row, column or box is left without the digit.
-bool LockDigit(std::uint32_t (&words)[3])
+// Of a 3 x 3 piece pattern with no permutation in it, the line (0-2) or the piece column
+// (3-5) with the fewest entries: the unit that blocks the digit most.
+int TightestLine(std::uint32_t pattern)
+{
+    int best = 0;
+    int fewest = 4;
+    for (int i = 0; i < 3; ++i) {
+        const int line = kTables.bitCount[pattern >> (3 * i) & 7u];
+        const int column = kTables.bitCount[pattern >> i & 0x49u];
+        if (line < fewest) {
+            fewest = line;
+            best = i;
+        }
+        if (column < fewest) {
+            fewest = column;
+            best = 3 + i;
+        }
+    }
+    return best;
+}
+
+// Locked candidates for digit index d, in rows and in columns, until neither removes
+// anything. False when a row, column or box is left without the digit, with that digit in
+// the row, column or box that blocks it as the conflict.
+bool LockDigit(std::uint32_t (&words)[3], int d, int& conflict)
 {
     for (;;) {
         const std::uint32_t before[3] = {words[0], words[1], words[2]};
-        for (std::uint32_t& word : words) {
+        for (int band = 0; band < 3; ++band) {
+            std::uint32_t& word = words[band];
             const std::uint32_t pieces = kTables.pieces[word & LowBits9] |
                                          kTables.pieces[(word >> 9) & LowBits9] << 3 |
                                          kTables.pieces[(word >> 18) & LowBits9] << 6;
             const std::uint32_t kept = kTables.onPermutation[pieces];
-            if (kept == 0)
+            if (kept == 0) {
+                const int line = TightestLine(pieces);
+                conflict =
+                    DigitInUnit(d + 1, line < 3 ? RowUnit(3 * band + line) : BoxUnit(3 * band + line - 3));
                 return false;
+            }
             word &= kTables.pieceCells[kept];
         }
         // Within a stack the lines are the bands (one box each) and the pieces its columns.
@@ -128,8 +163,12 @@ bool LockDigit(std::uint32_t (&words)[3])
             const std::uint32_t pieces = (columns[0] >> shift & 7u) | (columns[1] >> shift & 7u) << 3 |
                                          (columns[2] >> shift & 7u) << 6;
             const std::uint32_t kept = kTables.onPermutation[pieces];
-            if (kept == 0)
+            if (kept == 0) {
+                const int line = TightestLine(pieces);
+                conflict =
+                    DigitInUnit(d + 1, line < 3 ? BoxUnit(3 * line + stack) : ColumnUnit(shift + line - 3));
                 return false;
+            }
             for (int band = 0; band < 3; ++band)
                 allowed[band] |= (kept >> (3 * band) & 7u) << shift;
         }
@@ -148,18 +187,20 @@ constexpr std::uint32_t BAND_UNITS[6] = {
 // Places digit index d wherever it has one place left in a row, a column or a box. False
 // when a unit has no place left for it. Only bands whose word differs from saw are looked
 // at for rows and boxes.
-bool FillHiddenSingles(BitBoard& board, int d, const std::uint32_t (&saw)[3])
+bool FillHiddenSingles(BitBoard& board, int d, const std::uint32_t (&saw)[3], int& conflict)
 {
     const std::uint32_t(&words)[3] = board.digits[d];
     for (int band = 0; band < 3; ++band) {
         if (words[band] == saw[band])
             continue;
-        for (const std::uint32_t unit : BAND_UNITS) {
-            const std::uint32_t places = words[band] & unit;
-            if (places == 0)
+        for (int i = 0; i < 6; ++i) {
+            const std::uint32_t places = words[band] & BAND_UNITS[i];
+            if (places == 0) {
+                conflict = DigitInUnit(d + 1, i < 3 ? RowUnit(3 * band + i) : BoxUnit(3 * band + i - 3));
                 return false;
+            }
             if ((places & (places - 1)) == 0 && (places & board.open[band]) != 0 &&
-                !Place(board, 27 * band + std::countr_zero(places), d))
+                !Place(board, 27 * band + std::countr_zero(places), d, conflict))
                 return false;
         }
     }
@@ -170,8 +211,10 @@ bool FillHiddenSingles(BitBoard& board, int d, const std::uint32_t (&saw)[3])
         columns[band] = ColumnsOf(word);
         crowded |= (word & word >> 9) | (word & word >> 18) | (word >> 9 & word >> 18);
     }
-    if ((columns[0] | columns[1] | columns[2]) != LowBits9)
+    if (const std::uint32_t missing = ~(columns[0] | columns[1] | columns[2]) & LowBits9; missing != 0) {
+        conflict = DigitInUnit(d + 1, ColumnUnit(std::countr_zero(missing)));
         return false;
+    }
     const std::uint32_t open = ColumnsOf(words[0] & board.open[0]) | ColumnsOf(words[1] & board.open[1]) |
                                ColumnsOf(words[2] & board.open[2]);
     std::uint32_t lone =
@@ -181,7 +224,7 @@ bool FillHiddenSingles(BitBoard& board, int d, const std::uint32_t (&saw)[3])
         for (int band = 0; band < 3; ++band) {
             const std::uint32_t cells = words[band] & (kTables.columnCells[1u << column]);
             if (cells != 0 && (cells & board.open[band]) != 0 &&
-                !Place(board, 27 * band + std::countr_zero(cells), d))
+                !Place(board, 27 * band + std::countr_zero(cells), d, conflict))
                 return false;
         }
     }
@@ -218,15 +261,17 @@ struct Matching {
     }
 };
 
-bool UnitMatches(const std::uint32_t (&places)[GRID_SIZE])
+// The digit index that finds no place of its own once the digits before it have theirs, or
+// -1 when all nine do.
+int UnmatchedDigit(const std::uint32_t (&places)[GRID_SIZE])
 {
     Matching matching{places, {}, 0, 0};
     for (int d = 0; d < GRID_SIZE; ++d) {
         matching.seen = 0;
         if (!matching.Augment(d))
-            return false;
+            return d;
     }
-    return true;
+    return -1;
 }
 
 // A unit's nine cells as bits 0-8, in reading order, from the three band words of a set.
@@ -255,8 +300,9 @@ inline std::uint32_t ColumnBits(const std::uint32_t (&words)[3], int column)
 }
 
 // The matching check over the nine units of one kind (Bits: RowBits, BoxBits or
-// ColumnBits).
-template <std::uint32_t (*Bits)(const std::uint32_t (&)[3], int)> bool UnitsMatch(const BitBoard& board)
+// ColumnBits; Unit: their unit numbers). The conflict is the digit left without a place.
+template <std::uint32_t (*Bits)(const std::uint32_t (&)[3], int), int (*Unit)(int)>
+bool UnitsMatch(const BitBoard& board, int& conflict)
 {
     for (int unit = 0; unit < GRID_SIZE; ++unit) {
         if (kTables.bitCount[Bits(board.open, unit)] <= 4)
@@ -264,17 +310,20 @@ template <std::uint32_t (*Bits)(const std::uint32_t (&)[3], int)> bool UnitsMatc
         std::uint32_t places[GRID_SIZE];
         for (int d = 0; d < GRID_SIZE; ++d)
             places[d] = Bits(board.digits[d], unit);
-        if (!UnitMatches(places))
+        if (const int unmatched = UnmatchedDigit(places); unmatched >= 0) {
+            conflict = DigitInUnit(unmatched + 1, Unit(unit));
             return false;
+        }
     }
     return true;
 }
 
 // The matching check over all 27 units. With no single left, k open cells of a unit short
 // of digits need 3 <= k <= open cells - 2, so units with four open cells or fewer match.
-bool EveryUnitMatches(const BitBoard& board)
+bool EveryUnitMatches(const BitBoard& board, int& conflict)
 {
-    return UnitsMatch<RowBits>(board) && UnitsMatch<BoxBits>(board) && UnitsMatch<ColumnBits>(board);
+    return UnitsMatch<RowBits, RowUnit>(board, conflict) && UnitsMatch<BoxBits, BoxUnit>(board, conflict) &&
+           UnitsMatch<ColumnBits, ColumnUnit>(board, conflict);
 }
 
 bool SameWords(const std::uint32_t (&a)[3], const std::uint32_t (&b)[3])
@@ -292,7 +341,7 @@ void CopyWords(std::uint32_t (&to)[3], const std::uint32_t (&from)[3])
 // Singles first, since they are cheap and most grids need little else; locked candidates
 // when singles run out. A digit whose words have not changed since a rule last looked at
 // them gives that rule nothing new.
-bool Propagate(BitBoard& board, Strength strength)
+bool Propagate(BitBoard& board, Strength strength, int& conflict)
 {
     // No word has bit 31, so the first look sees every digit changed.
     std::uint32_t singlesSaw[GRID_SIZE][3];
@@ -302,7 +351,7 @@ bool Propagate(BitBoard& board, Strength strength)
         locksSaw[d][0] = locksSaw[d][1] = locksSaw[d][2] = ~0u;
     }
     for (;;) {
-        if (!FillNakedSingles(board))
+        if (!FillNakedSingles(board, conflict))
             return false;
         bool placed = false;
         for (int d = 0; d < GRID_SIZE; ++d) {
@@ -311,7 +360,7 @@ bool Propagate(BitBoard& board, Strength strength)
             std::uint32_t saw[3];
             CopyWords(saw, singlesSaw[d]);
             CopyWords(singlesSaw[d], board.digits[d]);
-            if (!FillHiddenSingles(board, d, saw))
+            if (!FillHiddenSingles(board, d, saw, conflict))
                 return false;
             placed |= !SameWords(board.digits[d], singlesSaw[d]);
         }
@@ -322,7 +371,7 @@ bool Propagate(BitBoard& board, Strength strength)
             if (SameWords(board.digits[d], locksSaw[d]))
                 continue;
             CopyWords(locksSaw[d], board.digits[d]);
-            if (!LockDigit(board.digits[d]))
+            if (!LockDigit(board.digits[d], d, conflict))
                 return false;
             if (!SameWords(board.digits[d], locksSaw[d])) {
                 struck = true;
@@ -332,14 +381,30 @@ bool Propagate(BitBoard& board, Strength strength)
         if (!struck)
             break;
     }
-    return strength == Strength::Basic || EveryUnitMatches(board);
+    return strength == Strength::Basic || EveryUnitMatches(board, conflict);
 }
 
 } // namespace
 
 bool PlaceAndPropagate(BitBoard& board, int cell, int digit, Strength strength)
 {
-    return Place(board, cell, digit - 1) && Propagate(board, strength);
+    int conflict = 0;
+    return PlaceAndPropagate(board, cell, digit, strength, conflict);
+}
+
+bool PlaceAndPropagate(BitBoard& board, int cell, int digit, Strength strength, int& conflict)
+{
+    return Place(board, cell, digit - 1, conflict) && Propagate(board, strength, conflict);
+}
+
+bool KeepAndPropagate(BitBoard& board, int cell, DigitSet keep, Strength strength, int& conflict)
+{
+    const int band = cell / 27;
+    const std::uint32_t bit = CellBit(cell);
+    for (int d = 0; d < GRID_SIZE; ++d)
+        if ((keep >> d & 1u) == 0)
+            board.digits[d][band] &= ~bit;
+    return Propagate(board, strength, conflict);
 }
 
 bool BoardFromGivens(const CellGrid& grid, BitBoard& board, Strength strength)
@@ -352,10 +417,12 @@ bool BoardFromGivens(const CellGrid& grid, BitBoard& board, Strength strength)
             continue;
         // Place refuses a digit already cleared by a clashing given.
         const std::int32_t value = grid.values[row][column];
-        if (value < 1 || value > 9 || !Place(board, cell, value - 1))
+        int conflict = 0;
+        if (value < 1 || value > 9 || !Place(board, cell, value - 1, conflict))
             return false;
     }
-    return Propagate(board, strength);
+    int conflict = 0;
+    return Propagate(board, strength, conflict);
 }
 
 DigitSet CandidatesAt(const BitBoard& board, int cell)

@@ -39,6 +39,12 @@ struct BitBoard {
     std::uint32_t open[3] = {BAND_CELLS, BAND_CELLS, BAND_CELLS};
 };
 
+// The 324 constraints of a completion: each cell holds a digit (constraint cell), and each
+// digit has a place in each unit (DigitInUnit). A dead end is a constraint left with no
+// option; propagation reports which, and the counter splits where dead ends were met.
+inline constexpr int CONSTRAINT_COUNT = CELL_COUNT + GRID_SIZE * UNIT_COUNT;
+constexpr int DigitInUnit(int digit, int unit) { return CELL_COUNT + UNIT_COUNT * (digit - 1) + unit; }
+
 // How hard propagation works. Singles and locked candidates alone reproduce the candidates
 // that New Puzzle's random solution grids were always drawn with; the counter and the solver
 // add the matching check.
@@ -47,6 +53,11 @@ enum class Strength { Basic, Full };
 // Places digit in an open cell, then propagates. False when that leaves no completion; the
 // board is then of no further use.
 bool PlaceAndPropagate(BitBoard& board, int cell, int digit, Strength strength);
+// The same; when false, conflict receives the constraint that was left with no option.
+bool PlaceAndPropagate(BitBoard& board, int cell, int digit, Strength strength, int& conflict);
+
+// Keeps only the digits of keep in an open cell, then propagates, as PlaceAndPropagate.
+bool KeepAndPropagate(BitBoard& board, int cell, DigitSet keep, Strength strength, int& conflict);
 
 // A board holding grid's givens, propagated. False when the givens clash, hold a value
 // outside 1..9, or allow no completion for a reason propagation finds. Other cells' values

@@ -1,9 +1,11 @@
-// solution_count.cpp: counting completions, tightest split first.
+// solution_count.cpp: counting completions, splitting where dead ends weigh most.
 #include "solution_count.h"
 
 #include <bit>
 
 namespace {
+
+constexpr std::uint32_t LOW_BITS_9 = 0x1FF;
 
 // Disjoint cases covering every completion below a board: case i places digits[i] in
 // cells[i]. No cases: the board is complete.
@@ -19,93 +21,107 @@ void AddCase(Split& split, int cell, int digit)
     split.digits[split.count++] = static_cast<std::uint8_t>(digit);
 }
 
-void SplitOnCell(Split& split, const BitBoard& board, int cell)
-{
-    for (unsigned mask = CandidatesAt(board, cell); mask != 0; mask &= mask - 1)
-        AddCase(split, cell, std::countr_zero(mask) + 1);
-}
+// Four bit planes of a count per bit position: adds word to the count at each of its bits.
+struct BitCounts {
+    std::uint32_t ones = 0, twos = 0, fours = 0, eights = 0;
 
-// The open cells of one unit where digit index d can still go, as 27-bit words per band.
-struct UnitPlaces {
-    std::uint32_t words[3];
-    int Count() const { return std::popcount(words[0]) + std::popcount(words[1]) + std::popcount(words[2]); }
+    void Add(std::uint32_t word)
+    {
+        const std::uint32_t carryOnes = ones & word;
+        ones ^= word;
+        const std::uint32_t carryTwos = twos & carryOnes;
+        twos ^= carryOnes;
+        const std::uint32_t carryFours = fours & carryTwos;
+        fours ^= carryTwos;
+        eights |= carryFours;
+    }
+
+    int At(int bit) const
+    {
+        return static_cast<int>((ones >> bit & 1u) | (twos >> bit & 1u) << 1 | (fours >> bit & 1u) << 2 |
+                                (eights >> bit & 1u) << 3);
+    }
 };
 
-// Every unit's open places for digit index d: rows 0-8, columns 9-17, boxes 18-26; units
-// arrives zeroed.
-void PlacesInUnits(const BitBoard& board, int d, UnitPlaces (&units)[27])
-{
-    constexpr std::uint32_t column = 1u | 1u << 9 | 1u << 18;
-    for (int band = 0; band < 3; ++band) {
-        const std::uint32_t open = board.digits[d][band] & board.open[band];
-        for (int i = 0; i < 3; ++i) {
-            units[3 * band + i].words[band] = open & (0x1FFu << (9 * i));
-            units[18 + 3 * band + i].words[band] = open & (0x7u * 0x40201u << (3 * i));
-        }
-        for (int c = 0; c < GRID_SIZE; ++c)
-            units[9 + c].words[band] = open & (column << c);
-    }
-}
+constexpr int CountBits(std::uint32_t bits) { return std::popcount(bits); }
 
-Split ChooseSplit(const BitBoard& board)
+// The constraint with the fewest options per weight seen so far: options / weight is
+// smallest, ties to fewer options, then to the first seen.
+struct Choice {
+    int constraint = -1;
+    int options = 0;
+    std::uint64_t weight = 1;
+
+    void Consider(int candidate, int candidateOptions, const SearchMemory& memory)
+    {
+        const std::uint64_t candidateWeight = 1u + memory.deadEnds[candidate];
+        if (constraint >= 0) {
+            const std::uint64_t mine = static_cast<std::uint64_t>(options) * candidateWeight;
+            const std::uint64_t theirs = static_cast<std::uint64_t>(candidateOptions) * weight;
+            if (theirs > mine || (theirs == mine && candidateOptions >= options))
+                return;
+        }
+        constraint = candidate;
+        options = candidateOptions;
+        weight = candidateWeight;
+    }
+};
+
+// The cells of a band word in unit i of the band: rows 0-2, then boxes 3-5.
+constexpr std::uint32_t BAND_UNITS[6] = {
+    LOW_BITS_9, LOW_BITS_9 << 9, LOW_BITS_9 << 18, 0x1C0E07u, 0x1C0E07u << 3, 0x1C0E07u << 6,
+};
+
+constexpr std::uint32_t COLUMN_IN_BAND = 1u | 1u << 9 | 1u << 18;
+
+Split ChooseSplit(const BitBoard& board, const SearchMemory& memory)
 {
-    Split split;
-    // A cell with two digits left: no split has fewer cases, and it ties with the rest.
+    Choice choice;
     for (int band = 0; band < 3; ++band) {
-        std::uint32_t once = 0;
-        std::uint32_t twice = 0;
-        std::uint32_t thrice = 0;
-        for (const auto& words : board.digits) {
-            thrice |= twice & words[band];
-            twice |= once & words[band];
-            once |= words[band];
-        }
-        const std::uint32_t pairs = board.open[band] & twice & ~thrice;
-        if (pairs != 0) {
-            SplitOnCell(split, board, 27 * band + std::countr_zero(pairs));
-            return split;
+        BitCounts counts;
+        for (const auto& words : board.digits)
+            counts.Add(words[band]);
+        for (std::uint32_t open = board.open[band]; open != 0; open &= open - 1) {
+            const int bit = std::countr_zero(open);
+            choice.Consider(27 * band + bit, counts.At(bit), memory);
         }
     }
-    int bestCell = CELL_COUNT;
-    int fewest = GRID_SIZE + 1;
-    for (int cell = 0; cell < CELL_COUNT; ++cell) {
-        if (IsFilled(board, cell))
-            continue;
-        const int count = std::popcount(static_cast<unsigned>(CandidatesAt(board, cell)));
-        if (count < fewest) {
-            fewest = count;
-            bestCell = cell;
-        }
-    }
-    if (bestCell == CELL_COUNT)
-        return split;
-    int bestDigit = 0;
-    UnitPlaces best{};
+    Split split;
+    if (choice.constraint < 0)
+        return split; // every cell is filled
     for (int d = 0; d < GRID_SIZE; ++d) {
-        UnitPlaces units[27] = {};
-        PlacesInUnits(board, d, units);
-        for (const UnitPlaces& unit : units) {
-            const int count = unit.Count();
-            if (count > 0 && count < fewest) {
-                fewest = count;
-                bestDigit = d + 1;
-                best = unit;
+        std::uint32_t places[3];
+        BitCounts columns;
+        for (int band = 0; band < 3; ++band) {
+            places[band] = board.digits[d][band] & board.open[band];
+            for (int i = 0; i < 3; ++i) {
+                columns.Add(places[band] >> (9 * i) & LOW_BITS_9);
+                if (const int options = CountBits(places[band] & BAND_UNITS[i]); options > 1)
+                    choice.Consider(DigitInUnit(d + 1, RowUnit(3 * band + i)), options, memory);
+                if (const int options = CountBits(places[band] & BAND_UNITS[3 + i]); options > 1)
+                    choice.Consider(DigitInUnit(d + 1, BoxUnit(3 * band + i)), options, memory);
             }
         }
+        for (int column = 0; column < GRID_SIZE; ++column)
+            if (const int options = columns.At(column); options > 1)
+                choice.Consider(DigitInUnit(d + 1, ColumnUnit(column)), options, memory);
     }
-    if (bestDigit == 0) {
-        SplitOnCell(split, board, bestCell);
+    if (choice.constraint < CELL_COUNT) {
+        for (unsigned mask = CandidatesAt(board, choice.constraint); mask != 0; mask &= mask - 1)
+            AddCase(split, choice.constraint, std::countr_zero(mask) + 1);
         return split;
     }
-    for (int band = 0; band < 3; ++band)
-        for (std::uint32_t cells = best.words[band]; cells != 0; cells &= cells - 1)
-            AddCase(split, 27 * band + std::countr_zero(cells), bestDigit);
+    const int digit = (choice.constraint - CELL_COUNT) / UNIT_COUNT + 1;
+    const int unit = (choice.constraint - CELL_COUNT) % UNIT_COUNT;
+    for (const std::uint8_t cell : UNITS.units[unit])
+        if (!IsFilled(board, cell) && (board.digits[digit - 1][cell / 27] >> (cell % 27) & 1u) != 0)
+            AddCase(split, cell, digit);
     return split;
 }
 
-void Count(const BitBoard& board, int limit, int& found, BitBoard* first)
+void Count(const BitBoard& board, int limit, int& found, BitBoard* first, SearchMemory& memory)
 {
-    const Split split = ChooseSplit(board);
+    const Split split = ChooseSplit(board, memory);
     if (split.count == 0) {
         if (found == 0 && first != nullptr)
             *first = board;
@@ -114,25 +130,44 @@ void Count(const BitBoard& board, int limit, int& found, BitBoard* first)
     }
     for (int i = 0; i < split.count && found < limit; ++i) {
         BitBoard next = board;
-        if (PlaceAndPropagate(next, split.cells[i], split.digits[i], Strength::Full))
-            Count(next, limit, found, first);
+        int conflict = 0;
+        ++memory.placements;
+        if (PlaceAndPropagate(next, split.cells[i], split.digits[i], Strength::Full, conflict))
+            Count(next, limit, found, first, memory);
+        else
+            ++memory.deadEnds[conflict];
     }
 }
 
 } // namespace
 
-int CountBoardCompletions(const BitBoard& board, int limit, BitBoard* first)
+int CountBoardCompletions(const BitBoard& board, int limit, BitBoard* first, SearchMemory& memory)
 {
     int found = 0;
     if (limit > 0)
-        Count(board, limit, found, first);
+        Count(board, limit, found, first, memory);
+    return found;
+}
+
+int CountBoardCompletions(const BitBoard& board, int limit, BitBoard* first)
+{
+    SearchMemory memory;
+    return CountBoardCompletions(board, limit, first, memory);
+}
+
+int CountCompletions(const CellGrid& grid, int limit, std::int64_t& placements)
+{
+    BitBoard board;
+    if (!BoardFromGivens(grid, board, Strength::Full))
+        return 0;
+    SearchMemory memory;
+    const int found = CountBoardCompletions(board, limit, nullptr, memory);
+    placements += memory.placements;
     return found;
 }
 
 int CountCompletions(const CellGrid& grid, int limit)
 {
-    BitBoard board;
-    if (!BoardFromGivens(grid, board, Strength::Full))
-        return 0;
-    return CountBoardCompletions(board, limit, nullptr);
+    std::int64_t placements = 0;
+    return CountCompletions(grid, limit, placements);
 }

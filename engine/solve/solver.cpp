@@ -11,13 +11,13 @@ namespace {
 // Placements the walk may spend before the counter takes over: the walk settles most grids
 // within a few hundred.
 constexpr int FIRST_BUDGET = 300;
-// Placements spent on each smaller digit once a witness is known.
-constexpr int DIGIT_BUDGET = 64;
+// Placements a walk may spend below a cell held to digits smaller than the witness's.
+constexpr int SMALLER_BUDGET = 64;
 
 enum class Outcome { Found, None, OutOfBudget };
 
 // The row-major walk below board; every cell before from is filled.
-Outcome Walk(const BitBoard& board, int from, int& budget, BitBoard& solution)
+Outcome Walk(const BitBoard& board, int from, int& budget, BitBoard& solution, std::int64_t& placements)
 {
     const int cell = FirstOpenCell(board, from);
     if (cell == CELL_COUNT) {
@@ -28,64 +28,82 @@ Outcome Walk(const BitBoard& board, int from, int& budget, BitBoard& solution)
         if (--budget < 0)
             return Outcome::OutOfBudget;
         BitBoard next = board;
+        ++placements;
         if (!PlaceAndPropagate(next, cell, std::countr_zero(options) + 1, Strength::Basic))
             continue;
-        const Outcome outcome = Walk(next, cell + 1, budget, solution);
+        const Outcome outcome = Walk(next, cell + 1, budget, solution, placements);
         if (outcome != Outcome::None)
             return outcome;
     }
     return Outcome::None;
 }
 
-// The smallest completion of board, which has witness as one of its completions.
-BitBoard SmallestCompletion(BitBoard board, BitBoard witness)
+// The smallest completion of board, which has witness as one of its completions. Cell by
+// cell in reading order: one question, whether the cell can take any digit below the
+// witness's, answered by a short walk or else by the counter. A completion found that way
+// is smaller and becomes the witness; when there is none, the witness's digit is the
+// smallest the cell can have.
+BitBoard SmallestCompletion(BitBoard board, BitBoard witness, SearchMemory& memory)
 {
     for (int cell = FirstOpenCell(board, 0); cell < CELL_COUNT; cell = FirstOpenCell(board, cell + 1)) {
-        const int known = DigitAt(witness, cell);
-        bool fixed = false;
-        // Digits below the witness's may still lead to a smaller completion.
-        for (unsigned smaller = CandidatesAt(board, cell) & ((1u << (known - 1)) - 1); smaller != 0 && !fixed;
-             smaller &= smaller - 1) {
+        for (;;) {
+            const int known = DigitAt(witness, cell);
+            const auto smaller = static_cast<DigitSet>(CandidatesAt(board, cell) & ((1u << (known - 1)) - 1));
+            if (smaller == 0)
+                break;
             BitBoard next = board;
-            if (!PlaceAndPropagate(next, cell, std::countr_zero(smaller) + 1, Strength::Full))
-                continue;
-            // The smaller digits here have no completion, so a walk's find is the answer.
-            int budget = DIGIT_BUDGET;
+            int conflict = 0;
+            ++memory.placements;
+            if (!KeepAndPropagate(next, cell, smaller, Strength::Full, conflict)) {
+                ++memory.deadEnds[conflict];
+                break;
+            }
+            // Every cell before this one is settled, so the walk's first find is the answer.
+            int budget = SMALLER_BUDGET;
             BitBoard solution;
-            const Outcome outcome = Walk(next, cell + 1, budget, solution);
+            const Outcome outcome = Walk(next, cell, budget, solution, memory.placements);
             if (outcome == Outcome::Found)
                 return solution;
-            if (outcome == Outcome::OutOfBudget && CountBoardCompletions(next, 1, &witness) == 1) {
-                board = next;
-                fixed = true;
-            }
+            if (outcome == Outcome::None || CountBoardCompletions(next, 1, &witness, memory) == 0)
+                break;
         }
         // The board agrees with the witness wherever it is filled, so its digit here works.
-        if (!fixed)
-            PlaceAndPropagate(board, cell, known, Strength::Full);
+        ++memory.placements;
+        PlaceAndPropagate(board, cell, DigitAt(witness, cell), Strength::Full);
     }
     return board;
 }
 
 } // namespace
 
-bool SolveGrid(CellGrid& grid)
+bool SolveGrid(CellGrid& grid, std::int64_t& placements)
 {
     BitBoard board;
     if (!BoardFromGivens(grid, board, Strength::Full))
         return false;
     BitBoard solution;
     int budget = FIRST_BUDGET;
-    const Outcome outcome = Walk(board, 0, budget, solution);
+    const Outcome outcome = Walk(board, 0, budget, solution, placements);
     if (outcome == Outcome::None)
         return false;
     if (outcome == Outcome::OutOfBudget) {
+        SearchMemory memory;
         BitBoard witness;
-        const int completions = CountBoardCompletions(board, 2, &witness);
+        const int completions = CountBoardCompletions(board, 2, &witness, memory);
+        if (completions == 1)
+            solution = witness;
+        else if (completions == 2)
+            solution = SmallestCompletion(board, witness, memory);
+        placements += memory.placements;
         if (completions == 0)
             return false;
-        solution = completions == 1 ? witness : SmallestCompletion(board, witness);
     }
     CopyBoardToGrid(solution, grid);
     return true;
+}
+
+bool SolveGrid(CellGrid& grid)
+{
+    std::int64_t placements = 0;
+    return SolveGrid(grid, placements);
 }

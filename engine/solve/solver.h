@@ -9,14 +9,17 @@
 //
 // The walk is given a budget of placements, since in a part of the search that holds no
 // completion it can wander for a long time. Past the budget the solution counter (see
-// solution_count.h), whose search is fast on every grid, takes over: it counts up to two.
-// None: the answer is no. One: that one is the smallest. Several: the smallest is built cell
-// by cell in reading order, each cell taking the smallest digit that still leaves a
-// completion, found by a short walk or else by the counter. The completion the counter
-// returns (the witness) agrees with every digit fixed so far, so at each later cell only
-// digits below the witness's need asking. The work is bounded by 81 x 8 short walks and
-// counter searches instead of an open-ended walk.
+// solution_count.h) takes over: it counts up to two. None: the answer is no. One: that one
+// is the smallest. Several: the smallest is built cell by cell in reading order. The
+// completion the counter returns (the witness) agrees with every digit fixed so far, so each
+// cell asks one question: can it hold any digit below the witness's? A short walk or else
+// the counter answers it on the board with the cell held to those digits; a completion
+// found there is smaller and becomes the witness, none fixes the witness's digit. One
+// refutation a cell at most, however many digits lie below the witness's, and every counter
+// search of the grid shares what the others learnt about its dead ends.
 #pragma once
+
+#include <cstdint>
 
 #include "grid.h"
 
@@ -24,3 +27,6 @@
 // the row-major smallest one in values; false when they have none, with values unchanged.
 // The values of cells that are not givens are ignored. Allocates nothing.
 bool SolveGrid(CellGrid& grid);
+// The same, adding the placements the searches made to placements: a measure of the work
+// that does not depend on the machine.
+bool SolveGrid(CellGrid& grid, std::int64_t& placements);
