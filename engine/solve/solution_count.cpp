@@ -113,9 +113,17 @@ Split ChooseSplit(const BitBoard& board, const SearchMemory& memory)
     }
     const int digit = (choice.constraint - CELL_COUNT) / UNIT_COUNT + 1;
     const int unit = (choice.constraint - CELL_COUNT) % UNIT_COUNT;
-    for (const std::uint8_t cell : UNITS.units[unit])
-        if (!IsFilled(board, cell) && (board.digits[digit - 1][cell / 27] >> (cell % 27) & 1u) != 0)
-            AddCase(split, cell, digit);
+    // Cells where the digit is the smallest left first, in reading order, then the rest from
+    // the last: the first completion met then tends to be small in reading order.
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < GRID_SIZE; ++i) {
+            const int cell = UNITS.units[unit][pass == 0 ? i : GRID_SIZE - 1 - i];
+            if (IsFilled(board, cell) || (board.digits[digit - 1][cell / 27] >> (cell % 27) & 1u) == 0)
+                continue;
+            const bool smallest = (CandidatesAt(board, cell) & ((1u << (digit - 1)) - 1)) == 0;
+            if (smallest == (pass == 0))
+                AddCase(split, cell, digit);
+        }
     return split;
 }
 

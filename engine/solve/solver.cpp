@@ -12,7 +12,7 @@ namespace {
 // within a few hundred.
 constexpr int FIRST_BUDGET = 300;
 // Placements a walk may spend below a cell held to digits smaller than the witness's.
-constexpr int SMALLER_BUDGET = 64;
+constexpr int SMALLER_BUDGET = 0;
 
 enum class Outcome { Found, None, OutOfBudget };
 
@@ -46,25 +46,22 @@ Outcome Walk(const BitBoard& board, int from, int& budget, BitBoard& solution, s
 BitBoard SmallestCompletion(BitBoard board, BitBoard witness, SearchMemory& memory)
 {
     for (int cell = FirstOpenCell(board, 0); cell < CELL_COUNT; cell = FirstOpenCell(board, cell + 1)) {
-        for (;;) {
-            const int known = DigitAt(witness, cell);
-            const auto smaller = static_cast<DigitSet>(CandidatesAt(board, cell) & ((1u << (known - 1)) - 1));
-            if (smaller == 0)
-                break;
+        const int known = DigitAt(witness, cell);
+        for (unsigned smaller = CandidatesAt(board, cell) & ((1u << (known - 1)) - 1); smaller != 0;
+             smaller &= smaller - 1) {
             BitBoard next = board;
             int conflict = 0;
             ++memory.placements;
-            if (!KeepAndPropagate(next, cell, smaller, Strength::Full, conflict)) {
+            if (!PlaceAndPropagate(next, cell, std::countr_zero(smaller) + 1, Strength::Full, conflict)) {
                 ++memory.deadEnds[conflict];
-                break;
+                continue;
             }
-            // Every cell before this one is settled, so the walk's first find is the answer.
             int budget = SMALLER_BUDGET;
             BitBoard solution;
-            const Outcome outcome = Walk(next, cell, budget, solution, memory.placements);
+            const Outcome outcome = Walk(next, cell + 1, budget, solution, memory.placements);
             if (outcome == Outcome::Found)
                 return solution;
-            if (outcome == Outcome::None || CountBoardCompletions(next, 1, &witness, memory) == 0)
+            if (outcome == Outcome::OutOfBudget && CountBoardCompletions(next, 1, &witness, memory) == 1)
                 break;
         }
         // The board agrees with the witness wherever it is filled, so its digit here works.
