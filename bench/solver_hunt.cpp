@@ -487,9 +487,10 @@ bool Look(Shared& shared, const std::string& grid, Answer& answer)
     return false;
 }
 
+// A wrong-digit grid counts when the wrong digit leaves no completion.
 bool InFamily(Family family, const Answer& answer)
 {
-    return family == WRONG_DIGIT || FamilyOfCount(answer.completions) == family;
+    return FamilyOfCount(answer.completions) == (family == WRONG_DIGIT ? NONE : family);
 }
 
 constexpr int PATIENCE = 800;   // mutations without a gain before a climb starts again

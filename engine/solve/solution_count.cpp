@@ -7,6 +7,14 @@ namespace {
 
 constexpr std::uint32_t LOW_BITS_9 = 0x1FF;
 
+// Placements after which a search starts again from the top, keeping the dead ends it met.
+// The first splits of a search are made knowing nothing; once a few dozen dead ends show
+// where the board is hardest, the same search from the top splits there first, and on hard
+// puzzles the whole tree is then several times smaller. Searches that finish within the
+// budget, most of them, lose nothing.
+constexpr long RESTART_AFTER = 50;
+constexpr long NO_LIMIT = 1L << 62;
+
 // Disjoint cases covering every completion below a board: case i places digits[i] in
 // cells[i]. No cases: the board is complete.
 struct Split {
@@ -43,18 +51,57 @@ struct BitCounts {
     }
 };
 
-constexpr int CountBits(std::uint32_t bits) { return std::popcount(bits); }
+// The bits set in a word, without the processor's population count, which the portable
+// build cannot assume (std::popcount would call a library routine).
+constexpr int CountBits(std::uint32_t bits)
+{
+    bits = bits - ((bits >> 1) & 0x55555555u);
+    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((bits * 0x01010101u) >> 24);
+}
 
-// The constraint with the fewest options per weight seen so far: options / weight is
-// smallest, ties to fewer options, then to the first seen.
+// The cells of a band word in unit i of the band: rows 0-2, then boxes 3-5.
+constexpr std::uint32_t BAND_UNITS[6] = {
+    LOW_BITS_9, LOW_BITS_9 << 9, LOW_BITS_9 << 18, 0x1C0E07u, 0x1C0E07u << 3, 0x1C0E07u << 6,
+};
+
+constexpr std::uint32_t COLUMN_IN_BAND = 1u | 1u << 9 | 1u << 18;
+
+// A unit's cells in a band word (rows and boxes lie in one band, columns in all three).
+constexpr std::uint32_t UnitCells(int unit, int band)
+{
+    if (unit < GRID_SIZE)
+        return unit / 3 == band ? BAND_UNITS[unit % 3] : 0u;
+    if (unit < 2 * GRID_SIZE)
+        return COLUMN_IN_BAND << (unit - GRID_SIZE);
+    const int box = unit - 2 * GRID_SIZE;
+    return box / 3 == band ? BAND_UNITS[3 + box % 3] : 0u;
+}
+
+// The options a constraint still has: an open cell's digits, or an open digit's places in a
+// unit; 0 when it is met.
+int OptionsOf(const BitBoard& board, int constraint)
+{
+    if (constraint < CELL_COUNT)
+        return IsFilled(board, constraint) ? 0 : DigitCount(CandidatesAt(board, constraint));
+    const int d = (constraint - CELL_COUNT) / UNIT_COUNT;
+    const int unit = (constraint - CELL_COUNT) % UNIT_COUNT;
+    int options = 0;
+    for (int band = 0; band < 3; ++band)
+        options += CountBits(board.digits[d][band] & board.open[band] & UnitCells(unit, band));
+    return options;
+}
+
+// The constraint with the fewest options per weight (1 + its dead ends): options / weight
+// smallest, ties to fewer options, then to the one found first.
 struct Choice {
     int constraint = -1;
     int options = 0;
     std::uint64_t weight = 1;
 
-    void Consider(int candidate, int candidateOptions, const SearchMemory& memory)
+    void Consider(int candidate, int candidateOptions, std::uint64_t candidateWeight)
     {
-        const std::uint64_t candidateWeight = 1u + memory.deadEnds[candidate];
         if (constraint >= 0) {
             const std::uint64_t mine = static_cast<std::uint64_t>(options) * candidateWeight;
             const std::uint64_t theirs = static_cast<std::uint64_t>(candidateOptions) * weight;
@@ -67,44 +114,84 @@ struct Choice {
     }
 };
 
-// The cells of a band word in unit i of the band: rows 0-2, then boxes 3-5.
-constexpr std::uint32_t BAND_UNITS[6] = {
-    LOW_BITS_9, LOW_BITS_9 << 9, LOW_BITS_9 << 18, 0x1C0E07u, 0x1C0E07u << 3, 0x1C0E07u << 6,
-};
-
-constexpr std::uint32_t COLUMN_IN_BAND = 1u | 1u << 9 | 1u << 18;
-
-Split ChooseSplit(const BitBoard& board, const SearchMemory& memory)
+// The tightest constraint by options alone: the first open cell with fewest digits, or a
+// digit with fewer places in a unit. None when every cell is filled.
+Choice TightestConstraint(const BitBoard& board)
 {
     Choice choice;
+    int fewest = GRID_SIZE + 1;
     for (int band = 0; band < 3; ++band) {
         BitCounts counts;
         for (const auto& words : board.digits)
             counts.Add(words[band]);
-        for (std::uint32_t open = board.open[band]; open != 0; open &= open - 1) {
-            const int bit = std::countr_zero(open);
-            choice.Consider(27 * band + bit, counts.At(bit), memory);
-        }
-    }
-    Split split;
-    if (choice.constraint < 0)
-        return split; // every cell is filled
-    for (int d = 0; d < GRID_SIZE; ++d) {
-        std::uint32_t places[3];
-        BitCounts columns;
-        for (int band = 0; band < 3; ++band) {
-            places[band] = board.digits[d][band] & board.open[band];
-            for (int i = 0; i < 3; ++i) {
-                columns.Add(places[band] >> (9 * i) & LOW_BITS_9);
-                if (const int options = CountBits(places[band] & BAND_UNITS[i]); options > 1)
-                    choice.Consider(DigitInUnit(d + 1, RowUnit(3 * band + i)), options, memory);
-                if (const int options = CountBits(places[band] & BAND_UNITS[3 + i]); options > 1)
-                    choice.Consider(DigitInUnit(d + 1, BoxUnit(3 * band + i)), options, memory);
+        // Open cells have two digits or more after propagation: no bit of ones is a single.
+        const std::uint32_t open = board.open[band];
+        const std::uint32_t exactly[4] = {
+            open & counts.twos & ~counts.ones & ~counts.fours & ~counts.eights,
+            open & counts.twos & counts.ones & ~counts.fours & ~counts.eights,
+            open & counts.fours & ~counts.twos & ~counts.ones & ~counts.eights,
+            open & counts.fours & ~counts.twos & counts.ones & ~counts.eights,
+        };
+        for (int k = 0; k < 4 && k + 2 < fewest; ++k) {
+            if (exactly[k] != 0) {
+                fewest = k + 2;
+                choice = {27 * band + std::countr_zero(exactly[k]), fewest, 1};
+                break;
             }
         }
-        for (int column = 0; column < GRID_SIZE; ++column)
-            if (const int options = columns.At(column); options > 1)
-                choice.Consider(DigitInUnit(d + 1, ColumnUnit(column)), options, memory);
+        if (fewest > 5) {
+            for (std::uint32_t rest = open; rest != 0; rest &= rest - 1) {
+                const int bit = std::countr_zero(rest);
+                if (counts.At(bit) < fewest) {
+                    fewest = counts.At(bit);
+                    choice = {27 * band + bit, fewest, 1};
+                }
+            }
+        }
+    }
+    if (choice.constraint < 0 || fewest == 2)
+        return choice; // no digit's places can be fewer than two, and a cell wins a tie
+    for (int d = 0; d < GRID_SIZE; ++d) {
+        BitCounts columns;
+        for (int band = 0; band < 3; ++band) {
+            const std::uint32_t places = board.digits[d][band] & board.open[band];
+            for (int i = 0; i < 3; ++i) {
+                columns.Add(places >> (9 * i) & LOW_BITS_9);
+                const int inRow = DigitCount(static_cast<DigitSet>(places >> (9 * i) & LOW_BITS_9));
+                if (inRow > 1 && inRow < fewest) {
+                    fewest = inRow;
+                    choice = {DigitInUnit(d + 1, RowUnit(3 * band + i)), fewest, 1};
+                }
+                const int inBox = CountBits(places & BAND_UNITS[3 + i]);
+                if (inBox > 1 && inBox < fewest) {
+                    fewest = inBox;
+                    choice = {DigitInUnit(d + 1, BoxUnit(3 * band + i)), fewest, 1};
+                }
+            }
+        }
+        for (int column = 0; column < GRID_SIZE; ++column) {
+            const int inColumn = columns.At(column);
+            if (inColumn > 1 && inColumn < fewest) {
+                fewest = inColumn;
+                choice = {DigitInUnit(d + 1, ColumnUnit(column)), fewest, 1};
+            }
+        }
+    }
+    return choice;
+}
+
+Split ChooseSplit(const BitBoard& board, const SearchMemory& memory)
+{
+    Split split;
+    Choice choice = TightestConstraint(board);
+    if (choice.constraint < 0)
+        return split; // every cell is filled
+    // Only constraints that have met dead ends can beat the tightest one.
+    choice.weight = 1u + memory.deadEnds[choice.constraint];
+    for (int i = 0; i < memory.metCount; ++i) {
+        const int constraint = memory.met[i];
+        if (const int options = OptionsOf(board, constraint); options > 1)
+            choice.Consider(constraint, options, 1u + memory.deadEnds[constraint]);
     }
     if (choice.constraint < CELL_COUNT) {
         for (unsigned mask = CandidatesAt(board, choice.constraint); mask != 0; mask &= mask - 1)
@@ -127,7 +214,9 @@ Split ChooseSplit(const BitBoard& board, const SearchMemory& memory)
     return split;
 }
 
-void Count(const BitBoard& board, int limit, int& found, BitBoard* first, SearchMemory& memory)
+// The search below board. budget: placements it may still make; past it, it stops with
+// budget below zero and found incomplete.
+void Count(const BitBoard& board, int limit, int& found, BitBoard* first, SearchMemory& memory, long& budget)
 {
     const Split split = ChooseSplit(board, memory);
     if (split.count == 0) {
@@ -137,23 +226,41 @@ void Count(const BitBoard& board, int limit, int& found, BitBoard* first, Search
         return;
     }
     for (int i = 0; i < split.count && found < limit; ++i) {
+        if (--budget < 0)
+            return;
         BitBoard next = board;
         int conflict = 0;
         ++memory.placements;
         if (PlaceAndPropagate(next, split.cells[i], split.digits[i], Strength::Full, conflict))
-            Count(next, limit, found, first, memory);
+            Count(next, limit, found, first, memory, budget);
         else
-            ++memory.deadEnds[conflict];
+            NoteDeadEnd(memory, conflict);
+        if (budget < 0)
+            return;
     }
 }
 
 } // namespace
 
+void NoteDeadEnd(SearchMemory& memory, int constraint)
+{
+    if (memory.deadEnds[constraint]++ == 0)
+        memory.met[memory.metCount++] = static_cast<std::uint16_t>(constraint);
+}
+
 int CountBoardCompletions(const BitBoard& board, int limit, BitBoard* first, SearchMemory& memory)
 {
+    if (limit <= 0)
+        return 0;
     int found = 0;
-    if (limit > 0)
-        Count(board, limit, found, first, memory);
+    long budget = RESTART_AFTER;
+    Count(board, limit, found, first, memory, budget);
+    if (budget >= 0)
+        return found;
+    // Start again from the top, splitting where the first try met its dead ends.
+    found = 0;
+    budget = NO_LIMIT;
+    Count(board, limit, found, first, memory, budget);
     return found;
 }
 

@@ -25,8 +25,13 @@
 // related questions about one grid share it, so later ones start from what earlier ones met.
 struct SearchMemory {
     std::uint32_t deadEnds[CONSTRAINT_COUNT] = {};
+    std::uint16_t met[CONSTRAINT_COUNT] = {}; // the constraints with dead ends, first met first
+    int metCount = 0;
     std::int64_t placements = 0;
 };
+
+// Adds a dead end at constraint (as propagation reported it) to memory.
+void NoteDeadEnd(SearchMemory& memory, int constraint);
 
 // The number of completions of a propagated board, counting no further than limit; the
 // search below it propagates at full strength. When first is not null and one was found, it

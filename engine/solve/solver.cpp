@@ -9,8 +9,8 @@
 namespace {
 
 // Placements the walk may spend before the counter takes over: the walk settles most grids
-// within a few hundred.
-constexpr int FIRST_BUDGET = 300;
+// that have a completion within a hundred.
+constexpr int FIRST_BUDGET = 100;
 // Placements a walk may spend below a cell held to digits smaller than the witness's.
 constexpr int SMALLER_BUDGET = 0;
 
@@ -53,7 +53,7 @@ BitBoard SmallestCompletion(BitBoard board, BitBoard witness, SearchMemory& memo
             int conflict = 0;
             ++memory.placements;
             if (!PlaceAndPropagate(next, cell, std::countr_zero(smaller) + 1, Strength::Full, conflict)) {
-                ++memory.deadEnds[conflict];
+                NoteDeadEnd(memory, conflict);
                 continue;
             }
             int budget = SMALLER_BUDGET;
