@@ -1,6 +1,7 @@
 // search.cpp: placing digits on the bit board and propagating.
 #include "search.h"
 
+#include <array>
 #include <bit>
 
 namespace {
@@ -16,6 +17,8 @@ struct Tables {
     std::uint32_t pieceCells[512] = {};      // band pieces (row i, box j) -> the band's cells
     std::uint32_t columnCells[512] = {};     // a set of columns -> the band's cells in them
     std::uint8_t bitCount[512] = {};         // 9 bits -> how many are set
+    std::uint8_t pairIndex[512] = {};        // a set of two digits -> 0-35, in order
+    std::uint8_t pairDigits[36][2] = {};     // and back: pair index -> its two digit indexes
 };
 
 constexpr Tables MakeTables()
@@ -25,6 +28,13 @@ constexpr Tables MakeTables()
         for (const std::uint8_t peer : UNITS.peers[cell])
             t.peers[cell][peer / 27] |= 1u << (peer % 27);
     constexpr int permutations[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    int pairs = 0;
+    for (int a = 0; a < GRID_SIZE; ++a)
+        for (int b = a + 1; b < GRID_SIZE; ++b) {
+            t.pairIndex[1u << a | 1u << b] = static_cast<std::uint8_t>(pairs);
+            t.pairDigits[pairs][0] = static_cast<std::uint8_t>(a);
+            t.pairDigits[pairs++][1] = static_cast<std::uint8_t>(b);
+        }
     for (std::uint32_t bits = 0; bits < 512; ++bits) {
         for (int j = 0; j < 3; ++j) {
             const std::uint32_t piece = bits >> (3 * j) & 7u;
@@ -57,6 +67,22 @@ constexpr Tables MakeTables()
 }
 
 constexpr Tables kTables = MakeTables();
+
+// Each unit's cells in the three band words (a row or a box lies in one band).
+struct UnitCellMasks {
+    std::uint32_t words[3] = {};
+};
+
+constexpr std::array<UnitCellMasks, UNIT_COUNT> MakeUnitMasks()
+{
+    std::array<UnitCellMasks, UNIT_COUNT> masks{};
+    for (int unit = 0; unit < UNIT_COUNT; ++unit)
+        for (const std::uint8_t cell : UNITS.units[unit])
+            masks[static_cast<std::size_t>(unit)].words[cell / 27] |= 1u << (cell % 27);
+    return masks;
+}
+
+constexpr std::array<UnitCellMasks, UNIT_COUNT> kUnitMasks = MakeUnitMasks();
 
 constexpr std::uint32_t CellBit(int cell) { return 1u << (cell % 27); }
 
@@ -361,6 +387,83 @@ bool SameWords(const std::uint32_t (&a)[3], const std::uint32_t (&b)[3])
     return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2])) == 0;
 }
 
+// Naked pairs: two open cells of a unit left with the same two digits take both, so the
+// unit's other cells lose them. Sets struck when it removed a digit. False when three cells
+// of a unit are left with the same two digits, with the first digit in that unit as the
+// conflict.
+bool FillNakedPairs(BitBoard& board, bool& struck, int& conflict)
+{
+    // The open cells with two digits left, grouped by which two (counting sort over the 36).
+    std::uint8_t cells[CELL_COUNT];
+    std::uint8_t pairOf[CELL_COUNT];
+    int count = 0;
+    std::uint64_t seen = 0;
+    std::uint64_t repeated = 0;
+    for (int band = 0; band < 3; ++band) {
+        std::uint32_t once = 0;
+        std::uint32_t twice = 0;
+        std::uint32_t thrice = 0;
+        for (const auto& words : board.digits) {
+            thrice |= twice & words[band];
+            twice |= once & words[band];
+            once |= words[band];
+        }
+        for (std::uint32_t rest = board.open[band] & twice & ~thrice; rest != 0; rest &= rest - 1) {
+            const int bit = std::countr_zero(rest);
+            std::uint32_t digits = 0;
+            for (int d = 0; d < GRID_SIZE; ++d)
+                digits |= (board.digits[d][band] >> bit & 1u) << d;
+            const std::uint64_t pair = std::uint64_t{1} << kTables.pairIndex[digits];
+            repeated |= seen & pair;
+            seen |= pair;
+            cells[count] = static_cast<std::uint8_t>(27 * band + bit);
+            pairOf[count++] = kTables.pairIndex[digits];
+        }
+    }
+    if (repeated == 0)
+        return true; // no two cells with the same two digits anywhere
+    for (int i = 0; i < count; ++i) {
+        if ((repeated >> pairOf[i] & 1u) == 0)
+            continue;
+        for (int j = i + 1; j < count; ++j) {
+            if (pairOf[i] != pairOf[j] || !SeeEachOther(cells[i], cells[j]))
+                continue;
+            const int first = cells[i];
+            const int second = cells[j];
+            const std::uint8_t(&digits)[2] = kTables.pairDigits[pairOf[i]];
+            const int units[3] = {RowOf(first) == RowOf(second) ? RowUnit(RowOf(first)) : -1,
+                                  ColumnOf(first) == ColumnOf(second) ? ColumnUnit(ColumnOf(first)) : -1,
+                                  BoxOf(first) == BoxOf(second) ? BoxUnit(BoxOf(first)) : -1};
+            for (const int unit : units) {
+                if (unit < 0)
+                    continue;
+                const UnitCellMasks& mask = kUnitMasks[static_cast<std::size_t>(unit)];
+                // A third cell in the unit with both digits and nothing else: a dead end.
+                for (int k = j + 1; k < count; ++k) {
+                    if (pairOf[k] == pairOf[i] && (mask.words[cells[k] / 27] >> (cells[k] % 27) & 1u) != 0) {
+                        conflict = DigitInUnit(digits[0] + 1, unit);
+                        return false;
+                    }
+                }
+                for (int band = 0; band < 3; ++band) {
+                    std::uint32_t others = mask.words[band];
+                    if (first / 27 == band)
+                        others &= ~CellBit(first);
+                    if (second / 27 == band)
+                        others &= ~CellBit(second);
+                    for (const std::uint8_t d : digits) {
+                        if ((board.digits[d][band] & others) != 0) {
+                            board.digits[d][band] &= ~others;
+                            struck = true;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return true;
+}
+
 void CopyWords(std::uint32_t (&to)[3], const std::uint32_t (&from)[3])
 {
     to[0] = from[0];
@@ -408,10 +511,16 @@ bool Propagate(BitBoard& board, Strength strength, int& conflict)
                 CopyWords(locksSaw[d], board.digits[d]);
             }
         }
+        if (struck)
+            continue;
+        if (strength == Strength::Basic)
+            return true;
+        if (!FillNakedPairs(board, struck, conflict))
+            return false;
         if (!struck)
             break;
     }
-    return strength == Strength::Basic || EveryUnitMatches(board, conflict);
+    return strength == Strength::Pairs || EveryUnitMatches(board, conflict);
 }
 
 } // namespace

@@ -48,7 +48,7 @@ constexpr int DigitInUnit(int digit, int unit) { return CELL_COUNT + UNIT_COUNT 
 // How hard propagation works. Singles and locked candidates alone reproduce the candidates
 // that New Puzzle's random solution grids were always drawn with; the counter and the solver
 // add the matching check.
-enum class Strength { Basic, Full };
+enum class Strength { Basic, Pairs, Full };
 
 // Places digit in an open cell, then propagates. False when that leaves no completion; the
 // board is then of no further use.

@@ -231,7 +231,7 @@ void Count(const BitBoard& board, int limit, int& found, BitBoard* first, Search
         BitBoard next = board;
         int conflict = 0;
         ++memory.placements;
-        if (PlaceAndPropagate(next, split.cells[i], split.digits[i], Strength::Basic, conflict))
+        if (PlaceAndPropagate(next, split.cells[i], split.digits[i], Strength::Pairs, conflict))
             Count(next, limit, found, first, memory, budget);
         else
             NoteDeadEnd(memory, conflict);

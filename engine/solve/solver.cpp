@@ -52,7 +52,7 @@ BitBoard SmallestCompletion(BitBoard board, BitBoard witness, SearchMemory& memo
             BitBoard next = board;
             int conflict = 0;
             ++memory.placements;
-            if (!PlaceAndPropagate(next, cell, std::countr_zero(smaller) + 1, Strength::Basic, conflict)) {
+            if (!PlaceAndPropagate(next, cell, std::countr_zero(smaller) + 1, Strength::Pairs, conflict)) {
                 NoteDeadEnd(memory, conflict);
                 continue;
             }
@@ -66,7 +66,7 @@ BitBoard SmallestCompletion(BitBoard board, BitBoard witness, SearchMemory& memo
         }
         // The board agrees with the witness wherever it is filled, so its digit here works.
         ++memory.placements;
-        PlaceAndPropagate(board, cell, DigitAt(witness, cell), Strength::Basic);
+        PlaceAndPropagate(board, cell, DigitAt(witness, cell), Strength::Pairs);
     }
     return board;
 }
