@@ -11,8 +11,6 @@ namespace {
 // Placements the walk may spend before the counter takes over: the walk settles most grids
 // that have a completion within a hundred.
 constexpr int FIRST_BUDGET = 100;
-// Placements a walk may spend below a cell held to digits smaller than the witness's.
-constexpr int SMALLER_BUDGET = 0;
 
 enum class Outcome { Found, None, OutOfBudget };
 
@@ -39,29 +37,27 @@ Outcome Walk(const BitBoard& board, int from, int& budget, BitBoard& solution, s
 }
 
 // The smallest completion of board, which has witness as one of its completions. Cell by
-// cell in reading order: one question, whether the cell can take any digit below the
-// witness's, answered by a short walk or else by the counter. A completion found that way
-// is smaller and becomes the witness; when there is none, the witness's digit is the
-// smallest the cell can have.
+// cell in reading order, one question: can the cell hold any digit below the witness's?
+// The counter answers it on the board with the cell held to those digits. A completion
+// found there is smaller and becomes the witness, and the question is asked again below its
+// digit; none means the witness's digit is the cell's. However many digits lie below, each
+// cell costs one search that finds nothing, and every search shares memory's dead ends.
 BitBoard SmallestCompletion(BitBoard board, BitBoard witness, SearchMemory& memory)
 {
     for (int cell = FirstOpenCell(board, 0); cell < CELL_COUNT; cell = FirstOpenCell(board, cell + 1)) {
-        const int known = DigitAt(witness, cell);
-        for (unsigned smaller = CandidatesAt(board, cell) & ((1u << (known - 1)) - 1); smaller != 0;
-             smaller &= smaller - 1) {
+        for (;;) {
+            const int known = DigitAt(witness, cell);
+            const auto smaller = static_cast<DigitSet>(CandidatesAt(board, cell) & ((1u << (known - 1)) - 1));
+            if (smaller == 0)
+                break;
             BitBoard next = board;
             int conflict = 0;
             ++memory.placements;
-            if (!PlaceAndPropagate(next, cell, std::countr_zero(smaller) + 1, Strength::Pairs, conflict)) {
+            if (!KeepAndPropagate(next, cell, smaller, Strength::Pairs, conflict)) {
                 NoteDeadEnd(memory, conflict);
-                continue;
+                break;
             }
-            int budget = SMALLER_BUDGET;
-            BitBoard solution;
-            const Outcome outcome = Walk(next, cell + 1, budget, solution, memory.placements);
-            if (outcome == Outcome::Found)
-                return solution;
-            if (outcome == Outcome::OutOfBudget && CountBoardCompletions(next, 1, &witness, memory) == 1)
+            if (CountBoardCompletions(next, 1, &witness, memory) == 0)
                 break;
         }
         // The board agrees with the witness wherever it is filled, so its digit here works.
