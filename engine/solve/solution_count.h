@@ -1,18 +1,26 @@
 // solution_count.h: how many completions a grid's givens allow, counted up to a limit.
 //
-// A depth-first search on the bit board (see search.h) at full strength. At each board it
-// splits on one of the 324 constraints: an open cell's digits, or a digit's open places in
-// a row, column or box. Each split's cases are disjoint and cover every completion below the
-// board, so each completion is counted once; the order in which they are met is of no
-// interest here.
+// A depth-first search on the bit board (see search.h), propagating at pairs strength. At
+// each board it splits on one of the 324 constraints: an open cell's digits, or a digit's
+// open places in a row, column or box. Each split's cases are disjoint and cover every
+// completion below the board, so each completion is counted once.
 //
 // Which constraint: the one with the fewest options for the dead ends it has caused. Every
 // dead end that propagation reports adds one to its constraint's tally, and the search takes
 // the constraint with the smallest options / (1 + tally). Without dead ends that is simply
-// the tightest constraint. On a board with no completion the tallies pull the splits
-// towards the few constraints that cannot be met together, so the search refutes that core
-// once instead of again under every split made elsewhere: sparse boards with no completion
-// that took millions of placements split tightest-first take hundreds.
+// the tightest constraint, a cell on a tie. On a board with no completion the tallies pull
+// the splits towards the few constraints that cannot be met together, so the search refutes
+// that core once instead of again under every split made elsewhere: sparse boards with no
+// completion that took millions of placements split tightest-first take hundreds.
+//
+// After 50 placements a search starts again from the top with the tallies it has, and then
+// runs to the end: its first splits were made knowing nothing, and once some dead ends show
+// where the board is hardest, the tree split there from the top is several times smaller.
+//
+// The order of a split's cases only decides which completion is met first: digits of a cell
+// in ascending order; a digit's places first where it is the cell's smallest digit, in
+// reading order, then the others from the last, so that the first completion met tends to
+// be small in reading order (see solver.h).
 #pragma once
 
 #include <cstdint>

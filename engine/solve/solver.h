@@ -4,19 +4,19 @@
 // trying its digits in ascending order, with singles and locked candidates propagated after
 // every placement (see search.h). Propagation only fills digits that every completion below
 // a branch shares, so the first completion this walk reaches is the smallest. It finds one
-// within a few hundred placements on nearly every grid that has one, many-solution grids
-// included.
+// within a hundred placements on nearly every grid with a completion that needs little
+// search, many-solution grids included.
 //
-// The walk is given a budget of placements, since in a part of the search that holds no
-// completion it can wander for a long time. Past the budget the solution counter (see
-// solution_count.h) takes over: it counts up to two. None: the answer is no. One: that one
-// is the smallest. Several: the smallest is built cell by cell in reading order. The
-// completion the counter returns (the witness) agrees with every digit fixed so far, so each
-// cell asks one question: can it hold any digit below the witness's? A short walk or else
-// the counter answers it on the board with the cell held to those digits; a completion
-// found there is smaller and becomes the witness, none fixes the witness's digit. One
-// refutation a cell at most, however many digits lie below the witness's, and every counter
-// search of the grid shares what the others learnt about its dead ends.
+// The walk is given that budget, since in a part of the search that holds no completion it
+// can wander for a long time. Past it the solution counter (see solution_count.h) takes
+// over: it counts up to two. None: the answer is no. One: that one is the smallest. Several:
+// the smallest is built cell by cell in reading order. The completion the counter returns
+// (the witness) agrees with every digit fixed so far, so each cell asks one question: can
+// it hold any digit below the witness's? The counter answers it on the board with the cell
+// held to those digits; a completion found there is smaller and becomes the witness, and
+// the question is asked again below its digit; none fixes the witness's digit. However many
+// digits lie below the witness's, a cell costs one search that finds nothing, and all the
+// counter's searches for one grid share the dead ends they met.
 #pragma once
 
 #include <cstdint>
