@@ -79,12 +79,12 @@ constexpr std::uint32_t UnitCells(int unit, int band)
     return box / 3 == band ? BAND_UNITS[3 + box % 3] : 0u;
 }
 
-// The options a constraint still has: an open cell's digits, or an open digit's places in a
-// unit; 0 when it is met.
-int OptionsOf(const BitBoard& board, int constraint)
+// The options a constraint still has: an open cell's digits (counts: the board's digits per
+// cell), or an open digit's places in a unit; 0 when it is met.
+int OptionsOf(const BitBoard& board, const BitCounts (&counts)[3], int constraint)
 {
     if (constraint < CELL_COUNT)
-        return IsFilled(board, constraint) ? 0 : DigitCount(CandidatesAt(board, constraint));
+        return IsFilled(board, constraint) ? 0 : counts[constraint / 27].At(constraint % 27);
     const int d = (constraint - CELL_COUNT) / UNIT_COUNT;
     const int unit = (constraint - CELL_COUNT) % UNIT_COUNT;
     int options = 0;
@@ -115,13 +115,14 @@ struct Choice {
 };
 
 // The tightest constraint by options alone: the first open cell with fewest digits, or a
-// digit with fewer places in a unit. None when every cell is filled.
-Choice TightestConstraint(const BitBoard& board)
+// digit with fewer places in a unit. None when every cell is filled. cellCounts receives the
+// number of digits per cell.
+Choice TightestConstraint(const BitBoard& board, BitCounts (&cellCounts)[3])
 {
     Choice choice;
     int fewest = GRID_SIZE + 1;
     for (int band = 0; band < 3; ++band) {
-        BitCounts counts;
+        BitCounts& counts = cellCounts[band];
         for (const auto& words : board.digits)
             counts.Add(words[band]);
         // Open cells have two digits or more after propagation: no bit of ones is a single.
@@ -183,15 +184,20 @@ Choice TightestConstraint(const BitBoard& board)
 Split ChooseSplit(const BitBoard& board, const SearchMemory& memory)
 {
     Split split;
-    Choice choice = TightestConstraint(board);
+    BitCounts cellCounts[3];
+    Choice choice = TightestConstraint(board, cellCounts);
     if (choice.constraint < 0)
         return split; // every cell is filled
-    // Only constraints that have met dead ends can beat the tightest one.
+    // Only constraints that have met dead ends can beat the tightest one, and those come
+    // most dead ends first: once even two options at a weight cannot win, none further can.
     choice.weight = 1u + memory.deadEnds[choice.constraint];
     for (int i = 0; i < memory.metCount; ++i) {
         const int constraint = memory.met[i];
-        if (const int options = OptionsOf(board, constraint); options > 1)
-            choice.Consider(constraint, options, 1u + memory.deadEnds[constraint]);
+        const std::uint64_t weight = 1u + memory.deadEnds[constraint];
+        if (2 * choice.weight > static_cast<std::uint64_t>(choice.options) * weight)
+            break;
+        if (const int options = OptionsOf(board, cellCounts, constraint); options > 1)
+            choice.Consider(constraint, options, weight);
     }
     if (choice.constraint < CELL_COUNT) {
         for (unsigned mask = CandidatesAt(board, choice.constraint); mask != 0; mask &= mask - 1)
@@ -244,8 +250,20 @@ void Count(const BitBoard& board, int limit, int& found, BitBoard* first, Search
 
 void NoteDeadEnd(SearchMemory& memory, int constraint)
 {
-    if (memory.deadEnds[constraint]++ == 0)
+    if (memory.deadEnds[constraint]++ == 0) {
+        memory.rank[constraint] = static_cast<std::uint16_t>(memory.metCount);
         memory.met[memory.metCount++] = static_cast<std::uint16_t>(constraint);
+    }
+    // Keep met in order of dead ends, most first: move the constraint up past those it now
+    // has more than.
+    for (int at = memory.rank[constraint];
+         at > 0 && memory.deadEnds[memory.met[at - 1]] < memory.deadEnds[constraint]; --at) {
+        const std::uint16_t passed = memory.met[at - 1];
+        memory.met[at - 1] = static_cast<std::uint16_t>(constraint);
+        memory.met[at] = passed;
+        memory.rank[passed] = static_cast<std::uint16_t>(at);
+        memory.rank[constraint] = static_cast<std::uint16_t>(at - 1);
+    }
 }
 
 int CountBoardCompletions(const BitBoard& board, int limit, BitBoard* first, SearchMemory& memory)

@@ -33,7 +33,8 @@
 // related questions about one grid share it, so later ones start from what earlier ones met.
 struct SearchMemory {
     std::uint32_t deadEnds[CONSTRAINT_COUNT] = {};
-    std::uint16_t met[CONSTRAINT_COUNT] = {}; // the constraints with dead ends, first met first
+    std::uint16_t met[CONSTRAINT_COUNT] = {};  // the constraints with dead ends, most first
+    std::uint16_t rank[CONSTRAINT_COUNT] = {}; // where each of those stands in met
     int metCount = 0;
     std::int64_t placements = 0;
 };
