@@ -220,11 +220,20 @@ Split ChooseSplit(const BitBoard& board, const SearchMemory& memory)
     return split;
 }
 
-// The search below board. budget: placements it may still make; past it, it stops with
-// budget below zero and found incomplete.
-void Count(const BitBoard& board, int limit, int& found, BitBoard* first, SearchMemory& memory, long& budget)
+// A split on every digit of an open cell, in ascending order.
+Split SplitOnCell(const BitBoard& board, int cell)
 {
-    const Split split = ChooseSplit(board, memory);
+    Split split;
+    for (unsigned mask = CandidatesAt(board, cell); mask != 0; mask &= mask - 1)
+        AddCase(split, cell, std::countr_zero(mask) + 1);
+    return split;
+}
+
+// The search below board, whose cases are split. budget: placements it may still make;
+// past it, it stops with budget below zero and found incomplete.
+void Count(const BitBoard& board, const Split& split, int limit, int& found, BitBoard* first,
+           SearchMemory& memory, long& budget)
+{
     if (split.count == 0) {
         if (found == 0 && first != nullptr)
             *first = board;
@@ -238,12 +247,29 @@ void Count(const BitBoard& board, int limit, int& found, BitBoard* first, Search
         int conflict = 0;
         ++memory.placements;
         if (PlaceAndPropagate(next, split.cells[i], split.digits[i], Strength::Pairs, conflict))
-            Count(next, limit, found, first, memory, budget);
+            Count(next, ChooseSplit(next, memory), limit, found, first, memory, budget);
         else
             NoteDeadEnd(memory, conflict);
         if (budget < 0)
             return;
     }
+}
+
+// Count from the top of board with split as the first split: once within a budget, and
+// when that runs out, again with no limit, splitting where the first try met its dead ends.
+int CountFromTop(const BitBoard& board, const Split& split, int limit, BitBoard* first, SearchMemory& memory)
+{
+    if (limit <= 0)
+        return 0;
+    int found = 0;
+    long budget = RESTART_AFTER;
+    Count(board, split, limit, found, first, memory, budget);
+    if (budget >= 0)
+        return found;
+    found = 0;
+    budget = NO_LIMIT;
+    Count(board, split, limit, found, first, memory, budget);
+    return found;
 }
 
 } // namespace
@@ -268,18 +294,13 @@ void NoteDeadEnd(SearchMemory& memory, int constraint)
 
 int CountBoardCompletions(const BitBoard& board, int limit, BitBoard* first, SearchMemory& memory)
 {
-    if (limit <= 0)
-        return 0;
-    int found = 0;
-    long budget = RESTART_AFTER;
-    Count(board, limit, found, first, memory, budget);
-    if (budget >= 0)
-        return found;
-    // Start again from the top, splitting where the first try met its dead ends.
-    found = 0;
-    budget = NO_LIMIT;
-    Count(board, limit, found, first, memory, budget);
-    return found;
+    return CountFromTop(board, ChooseSplit(board, memory), limit, first, memory);
+}
+
+bool FirstCompletionSmallestAt(const BitBoard& board, int cell, BitBoard& completion, SearchMemory& memory)
+{
+    const Split split = IsFilled(board, cell) ? ChooseSplit(board, memory) : SplitOnCell(board, cell);
+    return CountFromTop(board, split, 1, &completion, memory) == 1;
 }
 
 int CountBoardCompletions(const BitBoard& board, int limit, BitBoard* first)

@@ -38,27 +38,24 @@ Outcome Walk(const BitBoard& board, int from, int& budget, BitBoard& solution, s
 
 // The smallest completion of board, which has witness as one of its completions. Cell by
 // cell in reading order, one question: can the cell hold any digit below the witness's?
-// The counter answers it on the board with the cell held to those digits. A completion
-// found there is smaller and becomes the witness, and the question is asked again below its
-// digit; none means the witness's digit is the cell's. However many digits lie below, each
-// cell costs one search that finds nothing, and every search shares memory's dead ends.
+// The counter answers it on the board with the cell held to those digits, trying them in
+// ascending order first, so that a completion it finds there has the cell's smallest digit
+// and becomes the witness; none means the witness's digit is the cell's. Every search
+// shares memory's dead ends, so a digit refuted for the same reason as one before it costs
+// little.
 BitBoard SmallestCompletion(BitBoard board, BitBoard witness, SearchMemory& memory)
 {
     for (int cell = FirstOpenCell(board, 0); cell < CELL_COUNT; cell = FirstOpenCell(board, cell + 1)) {
-        for (;;) {
-            const int known = DigitAt(witness, cell);
-            const auto smaller = static_cast<DigitSet>(CandidatesAt(board, cell) & ((1u << (known - 1)) - 1));
-            if (smaller == 0)
-                break;
+        const auto smaller =
+            static_cast<DigitSet>(CandidatesAt(board, cell) & ((1u << (DigitAt(witness, cell) - 1)) - 1));
+        if (smaller != 0) {
             BitBoard next = board;
             int conflict = 0;
             ++memory.placements;
-            if (!KeepAndPropagate(next, cell, smaller, Strength::Pairs, conflict)) {
+            if (!KeepAndPropagate(next, cell, smaller, Strength::Pairs, conflict))
                 NoteDeadEnd(memory, conflict);
-                break;
-            }
-            if (CountBoardCompletions(next, 1, &witness, memory) == 0)
-                break;
+            else
+                FirstCompletionSmallestAt(next, cell, witness, memory);
         }
         // The board agrees with the witness wherever it is filled, so its digit here works.
         ++memory.placements;
