@@ -1,6 +1,7 @@
 // about_box.cpp: the About box, built from its template.
 #include "about_box.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -10,8 +11,9 @@
 
 QString AboutText()
 {
-    return QStringLiteral("%1\n\n%2\n%3\n\nSend me an email if you like this program, or if you have "
-                          "suggestions for the next version.\n\nEnjoy!")
+    return QCoreApplication::translate("About",
+                                       "%1\n\n%2\n%3\n\nSend me an email if you like this program, or if "
+                                       "you have suggestions for the next version.\n\nEnjoy!")
         .arg(QString::fromUtf8(PROGRAM_TITLE), QString::fromUtf8(AUTHOR_CREDIT),
              QString::fromUtf8(CONTACT_EMAIL));
 }
@@ -21,7 +23,7 @@ AboutBox::AboutBox(QWidget* owner)
                          Qt::WindowCloseButtonHint)
 {
     const DialogTemplate& dialog = AboutTemplate();
-    setWindowTitle(QString::fromLatin1(dialog.caption));
+    setWindowTitle(QCoreApplication::translate(dialog.context, dialog.caption));
     setModal(true);
     setFont(DialogFont());
     const DialogUnits units = MeasureDialogUnits(font());
@@ -37,6 +39,8 @@ AboutBox::AboutBox(QWidget* owner)
         }
     }
     setFixedSize(units.ToPixels(0, 0, dialog.width, dialog.height).size());
+    for (QWidget* widget : widgets)
+        FitTextToControl(widget);
 }
 
 void AboutBox::accept() { done(IDOK); }

@@ -1,10 +1,14 @@
 // cell_edit.cpp: the keys a cell takes, and the ones it leaves to the window's shortcuts.
 #include "cell_edit.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStaticText>
+#include <QStyleHints>
+#include <QTimer>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -89,6 +93,137 @@ private:
     std::array<QStaticText, 10> texts_;
 };
 
+// The focus frame of Pencil Mode: dashes of the frame's colour and thickness along each side,
+// a dash in every corner, so the cell with the keyboard shows the mode where the player looks.
+void DrawDashedFrame(QPainter& painter, const QRect& place, int edge, const QColor& colour)
+{
+    const int dash = std::max(3, place.height() / 5);
+    const int gap = std::max(2, place.height() / 8);
+    const auto side = [&](int length, const auto& fill) {
+        // Evenly spaced, the first at the start and the last at the end.
+        const int count = std::max(2, (length + gap) / (dash + gap));
+        for (int i = 0; i < count; ++i)
+            fill((length - dash) * i / (count - 1));
+    };
+    side(place.width(), [&](int at) {
+        painter.fillRect(QRect(place.left() + at, place.top(), dash, edge), colour);
+        painter.fillRect(QRect(place.left() + at, place.bottom() - edge + 1, dash, edge), colour);
+    });
+    side(place.height(), [&](int at) {
+        painter.fillRect(QRect(place.left(), place.top() + at, edge, dash), colour);
+        painter.fillRect(QRect(place.right() - edge + 1, place.top() + at, edge, dash), colour);
+    });
+}
+
+// A cell as a screen reader has it: a one-character text, editable, or for a clue read-only
+// and not editable. Qt's interface for line edits calls every one of them editable.
+class CellAccessible final : public QAccessibleWidget,
+                             public QAccessibleTextInterface,
+                             public QAccessibleEditableTextInterface {
+public:
+    explicit CellAccessible(CellEdit* cell) : QAccessibleWidget(cell, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface && !Cell()->isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = Cell()->isReadOnly();
+        state.editable = !Cell()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return Cell()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    void setText(QAccessible::Text kind, const QString& text) override
+    {
+        // What a screen reader writes reaches the game as typing does.
+        if (kind == QAccessible::Value && !Cell()->isReadOnly())
+            Cell()->setText(text);
+    }
+
+    // QAccessibleTextInterface
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && Cell()->hasSelectedText()) {
+            *startOffset = Cell()->selectionStart();
+            *endOffset = Cell()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return Cell()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { Cell()->deselect(); }
+    void setSelection(int, int startOffset, int endOffset) override
+    {
+        Cell()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return Cell()->cursorPosition(); }
+    void setCursorPosition(int position) override { Cell()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        return Cell()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Cell()->text().size()); }
+    QRect characterRect(int offset) const override
+    {
+        // The digit is drawn in the middle of the cell.
+        if (offset != 0 || Cell()->text().isEmpty())
+            return {};
+        const QFontMetrics metrics(Cell()->font());
+        QRect glyph(0, 0, metrics.horizontalAdvance(Cell()->text()), metrics.height());
+        glyph.moveCenter(Cell()->rect().center());
+        return QRect(Cell()->mapToGlobal(glyph.topLeft()), glyph.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return !Cell()->text().isEmpty() && Cell()->rect().contains(Cell()->mapFromGlobal(point)) ? 0 : -1;
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+    // QAccessibleEditableTextInterface: the new text goes to the game as typing does.
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        if (Cell()->isReadOnly())
+            return;
+        QString changed = Cell()->text();
+        changed.replace(startOffset, endOffset - startOffset, text);
+        Cell()->setText(changed);
+    }
+
+private:
+    CellEdit* Cell() const { return static_cast<CellEdit*>(widget()); }
+};
+
+QAccessibleInterface* CellAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("CellEdit"))
+        if (auto* cell = qobject_cast<CellEdit*>(object))
+            return new CellAccessible(cell);
+    return nullptr;
+}
+
 } // namespace
 
 int DigitOfPressedKey(const QKeyEvent& event)
@@ -132,12 +267,18 @@ int DigitFromText(const QString& text)
 
 CellEdit::CellEdit(int cell, QWidget* parent) : QLineEdit(parent), cell_(cell)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(CellAccessibleFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
     setAlignment(Qt::AlignCenter);
-    setAccessibleName(QStringLiteral("Row %1, column %2").arg(cell / 9 + 1).arg(cell % 9 + 1));
+    setAccessibleName(
+        QCoreApplication::translate("Window", "Row %1, column %2").arg(cell / 9 + 1).arg(cell % 9 + 1));
     setProperty("cell", cell);
     // Edits arrive as digits through the window; a menu of cut and paste or a drop would
-    // bypass the game.
-    setContextMenuPolicy(Qt::NoContextMenu);
+    // bypass the game. A right click asks for the digit picker instead.
+    setContextMenuPolicy(Qt::PreventContextMenu);
     setAcceptDrops(false);
     setDragEnabled(false);
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -188,14 +329,22 @@ void CellEdit::paintEvent(QPaintEvent*)
     // else in the cell at large sizes. The focus shows as a thicker frame in the highlight
     // colour, apart from any tint or clash colour inside.
     painter.fillRect(rect(), paint.base);
-    // Cells that show an explained step get a strong frame of their own colour too.
-    const bool strong = hasFocus() || view_.explained;
-    const QColor border = hasFocus()        ? palette().color(QPalette::Highlight)
+    // Cells that show an explained step get a strong frame of their own colour too. The
+    // focus frame stands out from the cell and all around it by 3 to 1, and is dashed in
+    // Pencil Mode. The cell the digit picker is open for keeps it.
+    const bool focused = hasFocus() || view_.picking;
+    const bool strong = focused || view_.explained;
+    const QColor border = focused           ? FocusFrameColour(palette())
                           : view_.explained ? ExplainedFrame(palette())
                                             : FrameColour(palette());
     const int edge = strong ? std::max(2, height() / 14) : std::max(1, height() / 40);
-    painter.fillRect(rect(), border);
-    painter.fillRect(rect().adjusted(edge, edge, -edge, -edge), paint.base);
+    if (focused && view_.pencilMode) {
+        painter.fillRect(rect(), paint.base);
+        DrawDashedFrame(painter, rect(), edge, border);
+    } else {
+        painter.fillRect(rect(), border);
+        painter.fillRect(rect().adjusted(edge, edge, -edge, -edge), paint.base);
+    }
     const QRect inside = rect().adjusted(2, 2, -2, -2);
     if (!text().isEmpty()) {
         painter.setPen(paint.text);
@@ -237,15 +386,64 @@ void CellEdit::paintEvent(QPaintEvent*)
     }
 }
 
+namespace {
+
+// A cell draws no text cursor, so while one has the focus the cursor need not blink: its
+// timer would wake the program twice a second for nothing. Other fields blink as the
+// desktop says once the focus leaves the grid.
+int desktopFlashTime = -1;
+
+void StopBlinking()
+{
+    QStyleHints* hints = QGuiApplication::styleHints();
+    if (desktopFlashTime < 0)
+        desktopFlashTime = hints->cursorFlashTime();
+    hints->setCursorFlashTime(0);
+}
+
+void BlinkAsTheDesktopSays()
+{
+    if (desktopFlashTime >= 0)
+        QGuiApplication::styleHints()->setCursorFlashTime(desktopFlashTime);
+    desktopFlashTime = -1;
+}
+
+} // namespace
+
 void CellEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
+    StopBlinking();
+    // A click gives the keyboard just before the press itself arrives; by the time the
+    // event loop runs again, the press has been handled.
+    if (event->reason() == Qt::MouseFocusReason) {
+        clickTookFocus_ = true;
+        QTimer::singleShot(0, this, [this] { clickTookFocus_ = false; });
+    }
     emit focusChanged(cell_, true);
+}
+
+void CellEdit::mousePressEvent(QMouseEvent* event)
+{
+    // A right click, or a click on the cell that already had the keyboard, opens the digit
+    // picker; the cell takes the keyboard, as the picker acts on it.
+    const bool hadFocus = hasFocus() && !clickTookFocus_;
+    clickTookFocus_ = false;
+    if (event->button() == Qt::RightButton || (event->button() == Qt::LeftButton && hadFocus)) {
+        if (!hasFocus())
+            setFocus(Qt::MouseFocusReason);
+        clickTookFocus_ = false;
+        event->accept();
+        emit pickerRequested(cell_);
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
 }
 
 void CellEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
+    BlinkAsTheDesktopSays();
     emit focusChanged(cell_, false);
 }
 
@@ -264,6 +462,14 @@ void CellEdit::TakeOtherInput(const QString& text)
 
 bool CellEdit::event(QEvent* event)
 {
+    if (event->type() == QEvent::ReadOnlyChange) {
+        // A cell that becomes a clue stops being editable, and one that stops being a clue
+        // becomes editable; the line edit itself tells of read-only alone.
+        QAccessible::State changed;
+        changed.editable = true;
+        QAccessibleStateChangeEvent stateChange(this, changed);
+        QAccessible::updateAccessibility(&stateChange);
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         // Take only the keys a cell uses; every other shortcut (Undo, Redo and the menus')
         // reaches the window even while a cell has the focus.
@@ -297,6 +503,12 @@ void CellEdit::keyPressEvent(QKeyEvent* event)
     }
     if (IsMarkKey(*event)) {
         emit markToggled(cell_, DigitOfPressedKey(*event));
+        return;
+    }
+    // The keys that open a context menu open the digit picker.
+    if ((key == Qt::Key_Menu && modifiers == Qt::NoModifier) ||
+        (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        emit pickerRequested(cell_);
         return;
     }
     // Where Shift types the digits (the number row of French keyboards), Shift with a digit

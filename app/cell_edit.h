@@ -17,8 +17,10 @@ struct CellView {
     bool clashing = false;
     DigitSet marks = 0;
     CellTint tint = CellTint::None;
-    int standOutMark = 0;   // the focused cell's digit, whose mark stands out; 0 for none
-    bool explained = false; // one of the cells that show the step Explain Next Step tells
+    int standOutMark = 0;    // the focused cell's digit, whose mark stands out; 0 for none
+    bool explained = false;  // one of the cells that show the step Explain Next Step tells
+    bool pencilMode = false; // Pencil Mode is on: the focus frame is dashed
+    bool picking = false;    // the digit picker is open for it: it keeps its focus frame
     bool operator==(const CellView&) const = default;
 };
 
@@ -50,6 +52,9 @@ signals:
     void markToggled(int cell, int digit);
     // The cell took or lost the keyboard focus.
     void focusChanged(int cell, bool focused);
+    // A right click, a click on the cell that already has the keyboard, or the menu key
+    // (Shift+F10 too): the player asks for the digit picker.
+    void pickerRequested(int cell);
 
 protected:
     bool event(QEvent* event) override;
@@ -57,6 +62,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     // Text that reached the cell some other way (input method, a screen reader's editing):
@@ -66,6 +72,7 @@ private:
     int cell_;
     QString shown_;
     CellView view_;
+    bool clickTookFocus_ = false; // the keyboard came with the click being handled
 };
 
 // The digit 1 to 9 of the key pressed, whatever character it types with Shift or another

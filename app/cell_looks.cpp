@@ -2,6 +2,7 @@
 #include "cell_looks.h"
 
 #include <QFont>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -70,9 +71,68 @@ QColor FrameColour(const QPalette& palette)
     return frame;
 }
 
-QColor PeerBase(const QPalette& palette) { return Tint(palette, 0.12); }
+namespace {
 
-QColor SameDigitBase(const QPalette& palette) { return Tint(palette, 0.35); }
+// How far a tint stands from what it must be told from (the plain cell, and for the
+// stronger tint the fainter one), as a contrast ratio: a faint tint of a dark palette's
+// highlight over a dark base can differ from it by less than 1.05 to 1, which no one sees.
+constexpr double kTintApart = 1.2;
+
+// The tint of share, made stronger where it stands too close to apartFrom: further along
+// the highlight, and past it towards the text colour, as long as the text keeps 4.5 to 1.
+QColor TintApart(const QPalette& palette, double share, const QColor& apartFrom)
+{
+    const QColor tint = Tint(palette, share);
+    if (ContrastRatio(tint, apartFrom) >= kTintApart)
+        return tint;
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    const QColor highlight = palette.color(QPalette::Highlight);
+    for (int step = 1; step <= 40; ++step) {
+        const QColor stronger = step <= 20 ? Blend(base, highlight, share + (1.0 - share) * step / 20.0)
+                                           : Blend(highlight, text, (step - 20) / 40.0);
+        if (ContrastRatio(text, stronger) < 4.5)
+            break;
+        if (ContrastRatio(stronger, apartFrom) >= kTintApart)
+            return stronger;
+    }
+    return tint;
+}
+
+} // namespace
+
+QColor PeerBase(const QPalette& palette) { return TintApart(palette, 0.12, palette.color(QPalette::Base)); }
+
+QColor SameDigitBase(const QPalette& palette) { return TintApart(palette, 0.35, PeerBase(palette)); }
+
+QColor FocusFrameColour(const QPalette& palette)
+{
+    // Everything the frame can stand against: the focused cell's own background, the
+    // window's in the gaps around it, and the backgrounds of the cells beside it.
+    const QColor backgrounds[] = {palette.color(QPalette::Base),
+                                  palette.color(QPalette::Window),
+                                  PeerBase(palette),
+                                  SameDigitBase(palette),
+                                  ClashBase(palette),
+                                  ExplainedBase(palette)};
+    const auto least = [&](const QColor& frame) {
+        double ratio = 21.0;
+        for (const QColor& background : backgrounds)
+            ratio = std::min(ratio, ContrastRatio(frame, background));
+        return ratio;
+    };
+    const QColor highlight = palette.color(QPalette::Highlight);
+    QColor frame = highlight;
+    double ratio = least(frame);
+    for (int step = 1; step <= 20 && ratio < 3.0; ++step) {
+        const QColor closer = Blend(highlight, palette.color(QPalette::Text), step / 20.0);
+        if (least(closer) > ratio) {
+            frame = closer;
+            ratio = least(closer);
+        }
+    }
+    return frame;
+}
 
 QColor ExplainedBase(const QPalette& palette)
 {

@@ -40,9 +40,15 @@ struct CellPaint {
 QColor FrameColour(const QPalette& palette);
 
 // The background of a cell in one of the focused cell's units, and of one showing the
-// focused cell's digit: the palette's highlight, faint and stronger, over its base.
+// focused cell's digit: the palette's highlight, faint and stronger, over its base, each
+// standing out by 1.2 to 1 or more from the plain cell and from the other.
 QColor PeerBase(const QPalette& palette);
 QColor SameDigitBase(const QPalette& palette);
+
+// The frame of the focused cell: the palette's highlight, moved towards the text colour
+// until it stands out by 3 to 1 or more from every background it meets: the cell's own
+// (plain, clashing or explained), the window's around it, and the tints of its neighbours.
+QColor FocusFrameColour(const QPalette& palette);
 
 // The background and frame of the cells that show the step Explain Next Step tells: amber,
 // apart from the highlight's blue and the clash's red.

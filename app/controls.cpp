@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStaticText>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <algorithm>
 #include <cmath>
 
@@ -36,30 +37,34 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const qreal ratio = devicePixelRatioF() * width() / 499.0;
-        const bool dark = palette().color(QPalette::Window).lightnessF() < 0.5;
-        if (banner_.isNull() || (ratio > 1.0) != (banner_.devicePixelRatio() > 1.0) || dark != dark_) {
-            banner_ = BannerImage(ratio, dark);
-            dark_ = dark;
-            scaled_ = QPixmap();
-        }
-        if (banner_.isNull())
-            return;
-        // Scaled smoothly once for each size, not at every paint.
-        const QSizeF size = banner_.deviceIndependentSize().scaled(QSizeF(this->size()), Qt::KeepAspectRatio);
+        // The banner's own size, in the proportions of both images.
+        const QSizeF size =
+            QSizeF(BANNER_WIDTH, BANNER_HEIGHT).scaled(QSizeF(this->size()), Qt::KeepAspectRatio);
         const qreal pixels = devicePixelRatioF();
         const QSize device = (size * pixels).toSize();
-        if (scaled_.size() != device) {
-            scaled_ = banner_.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const bool dark = palette().color(QPalette::Window).lightnessF() < 0.5;
+        // Scaled smoothly once for each size, not at every paint; only the scaled copy is
+        // kept, since the doubled image alone, decoded, weighs a third of a megabyte.
+        if (scaled_.size() != device || dark != dark_) {
+            const QPixmap banner = BannerImage(device.width() / static_cast<qreal>(BANNER_WIDTH), dark);
+            scaled_ = banner.isNull()
+                          ? QPixmap()
+                          : banner.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             scaled_.setDevicePixelRatio(pixels);
+            dark_ = dark;
         }
+        if (scaled_.isNull())
+            return;
         QPainter painter(this);
         const QPointF corner((width() - size.width()) / 2.0, (height() - size.height()) / 2.0);
         painter.drawPixmap(corner, scaled_);
     }
 
 private:
-    QPixmap banner_;
+    // The size of banner.png; banner@2x.png is twice as large.
+    static constexpr int BANNER_WIDTH = 499;
+    static constexpr int BANNER_HEIGHT = 43;
+
     QPixmap scaled_;
     bool dark_ = false;
 };
@@ -92,37 +97,36 @@ protected:
     }
 };
 
-// The status line: wrapped plain text, laid out once for each text, width and font rather
-// than at every paint.
-class StatusLabel final : public QLabel {
+// What covers the grid of a paused puzzle: the grid's frame, empty, with the pause sign and
+// the words in it, larger than the window's text.
+class CoverView final : public QLabel {
 public:
     using QLabel::QLabel;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const QRect inside = contentsRect();
-        if (laidOutText_ != text() || laidOut_.textWidth() != inside.width() || laidOutFont_ != font()) {
-            // QStaticText runs plain lines together; a line separator keeps each break.
-            QString lines = text();
-            lines.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
-            laidOut_.setText(lines);
-            laidOut_.setTextFormat(Qt::PlainText);
-            laidOut_.setTextWidth(inside.width());
-            laidOut_.prepare(QTransform(), font());
-            laidOutFont_ = font();
-            laidOutText_ = text();
-        }
         QPainter painter(this);
-        painter.setFont(font());
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawStaticText(inside.topLeft(), laidOut_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+        const QFontMetrics metrics(font());
+        const int em = metrics.horizontalAdvance(QLatin1Char('M'));
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(QRect(0, em * 55 / 100, width() - 1, height() - em * 55 / 100 - 1));
+        // Two bars, the sign for a pause, a third of the way down.
+        const int bar = std::max(3, height() / 36);
+        const int tall = bar * 5;
+        const QColor ink = palette().color(QPalette::WindowText);
+        const int top = height() / 3 - tall;
+        painter.fillRect(QRect(width() / 2 - bar * 3 / 2 - bar / 2, top, bar, tall), ink);
+        painter.fillRect(QRect(width() / 2 + bar / 2 + bar / 2, top, bar, tall), ink);
+        QFont larger = font();
+        larger.setPointSizeF(font().pointSizeF() * 1.3);
+        painter.setFont(larger);
+        painter.setPen(ink);
+        painter.drawText(rect().adjusted(em * 2, height() / 3 + em, -em * 2, -em),
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text());
     }
-
-private:
-    QStaticText laidOut_;
-    QString laidOutText_;
-    QFont laidOutFont_;
 };
 
 int MulDiv(int value, int numerator, int denominator)
@@ -132,37 +136,59 @@ int MulDiv(int value, int numerator, int denominator)
     return static_cast<int>((product + denominator / 2) / denominator);
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* text, Qt::Alignment alignment, bool wrap)
+QLabel* MakeLabel(QWidget* parent, const QString& text, Qt::Alignment alignment, bool wrap)
 {
-    auto* label = wrap ? new StatusLabel(QString::fromLatin1(text), parent)
-                       : new QLabel(QString::fromLatin1(text), parent);
+    auto* label = wrap ? new WrappedLabel(text, parent) : new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(alignment);
     label->setWordWrap(wrap);
     return label;
 }
 
-QWidget* CreateControl(QWidget* parent, const ControlTemplate& control)
+// A control's text or name in the player's language: the status line and the cover say what
+// the status line says, every other control is the template's own.
+QString Translated(const char* context, const ControlTemplate& control, const char* text)
 {
-    const QString text = QString::fromLatin1(control.text);
+    if (text == nullptr || *text == '\0')
+        return {};
+    const bool status = control.kind == ControlKind::StatusText || control.kind == ControlKind::Cover;
+    return QCoreApplication::translate(status ? "Status" : context, text);
+}
+
+QWidget* CreateControl(QWidget* parent, const char* context, const ControlTemplate& control)
+{
+    const QString text = Translated(context, control, control.text);
+    const QString name = Translated(context, control, control.name);
     switch (control.kind) {
     case ControlKind::Cell:
         return new CellEdit(control.id - CTL_CELL_BASE, parent);
     case ControlKind::Button:
-    case ControlKind::DefaultButton: {
-        auto* button = new QPushButton(text, parent);
+    case ControlKind::DefaultButton:
+    case ControlKind::Toggle: {
+        auto* button = control.kind == ControlKind::Toggle ? new ModeButton(text, parent)
+                                                           : new QPushButton(text, parent);
         button->setAutoDefault(false);
         button->setDefault(control.kind == ControlKind::DefaultButton);
-        button->setAccessibleName(text);
+        button->setAccessibleName(control.name != nullptr ? name : text);
+        // A click leaves the keyboard where it was, in the grid; Tab still reaches the
+        // window's buttons. A dialog's default button takes it, as dialogs do.
+        if (control.kind != ControlKind::DefaultButton)
+            button->setFocusPolicy(Qt::TabFocus);
         return button;
     }
-    case ControlKind::StatusText:
+    case ControlKind::StatusText: {
+        auto* status = new StatusLine(text, parent);
+        status->setTextFormat(Qt::PlainText);
+        status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        status->setWordWrap(true);
+        return status;
+    }
     case ControlKind::AboutText:
-        return MakeLabel(parent, control.text, Qt::AlignLeft | Qt::AlignTop, true);
+        return MakeLabel(parent, text, Qt::AlignLeft | Qt::AlignTop, true);
     case ControlKind::Label: {
-        QLabel* label = MakeLabel(parent, control.text, Qt::AlignCenter, false);
+        QLabel* label = MakeLabel(parent, text, Qt::AlignCenter, false);
         if (control.name != nullptr)
-            label->setAccessibleName(QString::fromLatin1(control.name));
+            label->setAccessibleName(name);
         return label;
     }
     case ControlKind::Frame:
@@ -171,6 +197,19 @@ QWidget* CreateControl(QWidget* parent, const ControlTemplate& control)
         auto* banner = new BannerView(parent);
         banner->setAccessibleName(QString::fromUtf8(PROGRAM_TITLE));
         return banner;
+    }
+    case ControlKind::Clock: {
+        auto* clock = new ClockView(parent);
+        clock->SetTime(text, name);
+        return clock;
+    }
+    case ControlKind::Cover: {
+        // It takes the keyboard while it shows, so that any key can end what it covers.
+        auto* cover = new CoverView(text, parent);
+        cover->setTextFormat(Qt::PlainText);
+        cover->setFocusPolicy(Qt::StrongFocus);
+        cover->hide();
+        return cover;
     }
     case ControlKind::Icon: {
         auto* icon = new QLabel(parent);
@@ -212,7 +251,7 @@ std::vector<QWidget*> BuildControls(QWidget* parent, const DialogTemplate& dialo
     std::vector<QWidget*> widgets;
     widgets.reserve(dialog.controls.size());
     for (const ControlTemplate& control : dialog.controls) {
-        QWidget* widget = CreateControl(parent, control);
+        QWidget* widget = CreateControl(parent, dialog.context, control);
         widget->setGeometry(units.ToPixels(control));
         widgets.push_back(widget);
     }
@@ -279,24 +318,281 @@ private:
     }
 };
 
-QAccessibleInterface* TemplatePanelAccessibleFactory(const QString& className, QObject* object)
+// The clock as a screen reader has it: a label whose name is the time played in words,
+// read when asked. Nothing is announced as the seconds go by.
+class ClockAccessible final : public QAccessibleWidget {
+public:
+    explicit ClockAccessible(ClockView* clock) : QAccessibleWidget(clock, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const ClockView*>(widget())->Spoken();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+// The status line as a screen reader has it: a status bar, whose text it reads and whose every
+// new status it is told of as text replaced, which screen readers speak for a status bar.
+class StatusLineAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit StatusLineAccessible(QWidget* status) : QAccessibleWidget(status, QAccessible::StatusBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return Text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    // QAccessibleTextInterface: the whole status, read only, nothing selected.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return Text().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Text().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = *end = offset;
+        return {};
+    }
+
+private:
+    QString Text() const { return static_cast<const QLabel*>(widget())->text(); }
+};
+
+// A mode button as a screen reader has it: a push button that can be checked, checked and
+// pressed while its mode is on, which Press and Toggle ask to change.
+class ModeButtonAccessible final : public QAccessibleWidget {
+public:
+    explicit ModeButtonAccessible(ModeButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return Button()->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = Button()->isCheckable();
+        state.checked = Button()->isChecked();
+        state.pressed = Button()->isDown() || Button()->isChecked();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction(), toggleAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() || action == toggleAction())
+            Button()->animateClick();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    ModeButton* Button() const { return static_cast<ModeButton*>(widget()); }
+};
+
+QAccessibleInterface* ProgramAccessibleFactory(const QString& className, QObject* object)
 {
+    if (className == QLatin1String("ModeButton"))
+        if (auto* button = qobject_cast<ModeButton*>(object))
+            return new ModeButtonAccessible(button);
+    if (className == QLatin1String("StatusLine"))
+        if (auto* status = qobject_cast<StatusLine*>(object))
+            return new StatusLineAccessible(status);
     if (className == QLatin1String("TemplatePanel"))
         if (auto* panel = qobject_cast<TemplatePanel*>(object))
             return new TemplatePanelAccessible(panel);
+    if (className == QLatin1String("ClockView"))
+        if (auto* clock = qobject_cast<ClockView*>(object))
+            return new ClockAccessible(clock);
     return nullptr;
+}
+
+void InstallAccessibleFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(ProgramAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
 }
 
 } // namespace
 
+const QStaticText& WrappedLabel::LaidOut() const
+{
+    const QRect inside = contentsRect();
+    if (laidOutText_ != text() || laidOut_.textWidth() != inside.width() || laidOutFont_ != font()) {
+        // QStaticText runs plain lines together; a line separator keeps each break.
+        QString lines = text();
+        lines.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
+        laidOut_.setText(lines);
+        laidOut_.setTextFormat(Qt::PlainText);
+        laidOut_.setTextWidth(inside.width());
+        laidOut_.prepare(QTransform(), font());
+        laidOutFont_ = font();
+        laidOutText_ = text();
+    }
+    return laidOut_;
+}
+
+void WrappedLabel::paintEvent(QPaintEvent*)
+{
+    const QStaticText& laidOut = LaidOut();
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawStaticText(contentsRect().topLeft(), laidOut);
+}
+
+bool TextFitsControl(const QWidget* control)
+{
+    if (const auto* button = qobject_cast<const QPushButton*>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect inside = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const QSize text = QFontMetrics(button->font()).size(Qt::TextShowMnemonic, button->text());
+        return text.width() <= inside.width() - 2 && text.height() <= inside.height() + 2;
+    }
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (label == nullptr || !label->wordWrap() || label->text().isEmpty())
+        return true;
+    const QRect inside = label->contentsRect();
+    QSizeF size;
+    if (const auto* wrapped = dynamic_cast<const WrappedLabel*>(label)) {
+        // The layout its next paint draws.
+        size = wrapped->LaidOut().size();
+    } else {
+        QString lines = label->text();
+        lines.replace(QLatin1Char('\n'), QChar(QChar::LineSeparator));
+        QStaticText laidOut(lines);
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.setTextWidth(inside.width());
+        laidOut.prepare(QTransform(), label->font());
+        size = laidOut.size();
+    }
+    // A word longer than the width overflows it.
+    return size.height() <= inside.height() && size.width() <= inside.width() + 0.5;
+}
+
+void FitTextToControl(QWidget* control)
+{
+    if (control->parentWidget() == nullptr ||
+        (qobject_cast<QPushButton*>(control) == nullptr && qobject_cast<QLabel*>(control) == nullptr))
+        return;
+    const QFont inherited = control->parentWidget()->font();
+    if (control->font() != inherited || control->testAttribute(Qt::WA_SetFont))
+        control->setFont(QFont());
+    if (TextFitsControl(control))
+        return;
+    QFont smaller = inherited;
+    for (int percent = 95; percent >= 60; percent -= 5) {
+        smaller.setPointSizeF(inherited.pointSizeF() * percent / 100);
+        control->setFont(smaller);
+        if (TextFitsControl(control))
+            return;
+    }
+}
+
+void StatusLine::SetStatus(const QString& status)
+{
+    const QString before = text();
+    if (before == status)
+        return;
+    // The label tells a screen reader of its new name; the text replaced is said as well.
+    setText(status);
+    fitPending_ = true;
+    QAccessibleTextUpdateEvent replaced(this, 0, before, status);
+    QAccessible::updateAccessibility(&replaced);
+}
+
+void StatusLine::paintEvent(QPaintEvent* event)
+{
+    if (fitPending_) {
+        fitPending_ = false;
+        FitTextToControl(this);
+    }
+    WrappedLabel::paintEvent(event);
+}
+
+ModeButton::ModeButton(const QString& text, QWidget* parent) : QPushButton(text, parent)
+{
+    InstallAccessibleFactory();
+    setCheckable(true);
+}
+
+void ModeButton::checkStateSet()
+{
+    QPushButton::checkStateSet();
+    // Checked, it is pressed too.
+    QAccessible::State changed;
+    changed.pressed = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void ModeButton::paintEvent(QPaintEvent* event)
+{
+    if (!isChecked()) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.palette.setColor(QPalette::Button, palette().color(QPalette::Highlight));
+    option.palette.setColor(QPalette::ButtonText, palette().color(QPalette::HighlightedText));
+    QPainter painter(this);
+    style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+}
+
+ClockView::ClockView(QWidget* parent) : QWidget(parent) {}
+
+void ClockView::SetTime(const QString& shown, const QString& spoken)
+{
+    spoken_ = spoken;
+    if (shown_ == shown)
+        return;
+    shown_ = shown;
+    update();
+}
+
+void ClockView::paintEvent(QPaintEvent*)
+{
+    QFont digits = font();
+    digits.setPixelSize(std::max(8, height() * 3 / 4));
+    QPainter painter(this);
+    painter.setFont(digits);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignCenter, shown_);
+}
+
 TemplatePanel::TemplatePanel(QWidget* parent, const DialogTemplate& dialog, const DialogUnits& units)
     : QWidget(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(TemplatePanelAccessibleFactory);
-        return true;
-    }();
-    (void)factoryInstalled;
+    InstallAccessibleFactory();
     baseSize_ = units.ToPixels(0, 0, dialog.width, dialog.height).size();
     baseFont_ = font();
     setMinimumSize(baseSize_);
@@ -335,6 +631,8 @@ void TemplatePanel::resizeEvent(QResizeEvent* event)
         scaled.setPointSizeF(baseFont_.pointSizeF() * scale);
         setFont(scaled);
     }
+    for (QWidget* control : controls_)
+        FitTextToControl(control);
 }
 
 namespace {
@@ -394,7 +692,9 @@ QPixmap ProgramImage(const QString& path)
 QPixmap BannerImage(qreal devicePixelRatio, bool dark)
 {
     const QString name = dark ? QStringLiteral(":/images/banner-dark") : QStringLiteral(":/images/banner");
-    if (devicePixelRatio <= 1.0)
+    // Drawn a few pixels larger than its own size, the plain image loses nothing that the
+    // doubled one, four times the work to decode, would keep.
+    if (devicePixelRatio <= 1.1)
         return ProgramImage(name + QStringLiteral(".png"));
     QPixmap doubled = ProgramImage(name + QStringLiteral("@2x.png"));
     doubled.setDevicePixelRatio(2.0);

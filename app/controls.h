@@ -3,8 +3,11 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRect>
+#include <QStaticText>
 #include <QWidget>
 #include <vector>
 
@@ -31,6 +34,14 @@ DialogUnits MeasureDialogUnits(const QFont& font);
 // in template order. Focus moves through them in template order. Frames are stacked below
 // every other control, so that a frame never takes the clicks of a control inside it.
 std::vector<QWidget*> BuildControls(QWidget* parent, const DialogTemplate& dialog, const DialogUnits& units);
+
+// Whether a push button's text fits inside its frame on one line, or a wrapping label's text
+// inside its rectangle with no word cut, at the control's font now; any other control fits.
+bool TextFitsControl(const QWidget* control);
+// A button or wrapping label whose text does not fit at the font it inherits gets a smaller
+// one, down to three fifths of it, so that a longer language cuts no word; one that fits
+// inherits its parent's font again. Called whenever the text, size or font changes.
+void FitTextToControl(QWidget* control);
 
 // A client area built from a template. Stacking puts its frames first among its children;
 // a screen reader still meets every control, frames included, in template order. The
@@ -60,10 +71,81 @@ private:
     double fontScale_ = 1.0;
 };
 
+// Wrapped plain text, laid out once for each text, width and font rather than at every paint.
+class WrappedLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    // The text laid out at the label's width and font, as it is drawn.
+    const QStaticText& LaidOut() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    mutable QStaticText laidOut_;
+    mutable QString laidOutText_;
+    mutable QFont laidOutFont_;
+};
+
+// The status line; a screen reader meets it as a status bar, and is told of each new status.
+class StatusLine final : public WrappedLabel {
+    Q_OBJECT
+
+public:
+    using WrappedLabel::WrappedLabel;
+    // A new status; fitted to the line (FitTextToControl) when it is next drawn, so that a
+    // change of the status between two paints costs no layout of its own.
+    void SetStatus(const QString& status);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool fitPending_ = false;
+};
+
+// A push button that shows a mode, or a choice as it stands: down while it is on. A click
+// asks for a change and leaves the button as it was; what then holds is set from outside.
+// A screen reader has it as a push button, pressed while it is on (Qt's own interface makes
+// a button that can be checked a check box).
+class ModeButton final : public QPushButton {
+    Q_OBJECT
+
+public:
+    ModeButton(const QString& text, QWidget* parent);
+
+protected:
+    void nextCheckState() override {}
+    void checkStateSet() override;
+    // Held down, it is drawn in the palette's highlight: a style's own sunken look can be
+    // hard to tell from a raised one in a dark palette.
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// The time played: its digits as large as the control lets them be, in the window's text
+// colour; a screen reader reads it in words when it looks, and is not told of every second.
+class ClockView final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ClockView(QWidget* parent);
+    // shown: "4:12"; spoken: "Time played 4 minutes 12 seconds".
+    void SetTime(const QString& shown, const QString& spoken);
+    const QString& Shown() const { return shown_; }
+    const QString& Spoken() const { return spoken_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString shown_;
+    QString spoken_;
+};
+
 // One of the program's own images, read with the PNG reader alone: letting Qt guess the
 // format would load every image plugin installed.
 QPixmap ProgramImage(const QString& path);
-// The banner for a screen of this scale: the doubled image, marked as such, above 1; the
+// The banner for drawing at this scale: the doubled image, marked as such, above 1.1; the
 // dark one for dark windows.
 QPixmap BannerImage(qreal devicePixelRatio, bool dark = false);
 // The program's icon: its 16 and 32 pixel images, and 64 pixels for doubled screens.

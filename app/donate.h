@@ -4,8 +4,9 @@
 #include <string>
 
 #include "desktop.h"
+#include "translation.h"
 
-inline constexpr const char* DONATE_CAPTION = "Donate a buck or two...";
+inline constexpr const char* DONATE_CAPTION = TRANSLATABLE("About", "Donate a buck or two...");
 
 // The fallback message that names the donation site.
 std::string DonationMessage(const std::string& site);

@@ -1,43 +1,40 @@
-// grid_dialog.h: the program's one window: 81 cells, three buttons, status line and menu.
+// grid_dialog.h: the program's one window: 81 cells, three buttons, status line and menu,
+// drawing one play session.
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
 #include <QUndoStack>
-#include <array>
 #include <map>
 #include <string>
 
+#include "command_table.h"
 #include "desktop.h"
-#include "explain_command.h"
-#include "game.h"
-#include "grid.h"
-#include "random.h"
 #include "resource.h"
-#include "savegame_commands.h"
+#include "session.h"
 
-inline constexpr const char* CLOSE_CAPTION = "Close Cellwright";
-inline constexpr const char* PENCIL_MODE_ON_MESSAGE = "Pencil Mode is on: the digit keys note pencil marks.";
-inline constexpr const char* PENCIL_MODE_OFF_MESSAGE = "Pencil Mode is off: the digit keys enter digits.";
-inline constexpr const char* CLOSE_QUESTION = "Save the game before closing?";
+struct PrintModule;
 
 class QAction;
 class QCloseEvent;
 class CellEdit;
+class DigitPicker;
+class GameKeeper;
 class TemplatePanel;
 struct CellView;
 
-// The window draws the game and hands every key and command to it; every change the game
-// makes is one step on the undo stack. Cells, buttons and the status line keep the
-// identifier of the template they were built from.
-class GridDialog final : public QMainWindow, public GameObserver {
+// The window draws the session and hands it every key, click and menu command; every step
+// the session returns that changed the game goes on the undo stack. What the window keeps
+// is its own: widgets, focus, zoom and full screen, the undo stack. Cells, buttons and the
+// status line keep the identifier of the template they were built from.
+class GridDialog final : public QMainWindow, public SessionObserver, public WindowCommands {
     Q_OBJECT
 
 public:
-    GridDialog(Game& game, CellGrid& grid, FileDialogState& files, Desktop& desktop, const Clock& clock,
-               QWidget* parent = nullptr);
+    GridDialog(PlaySession& session, Desktop& desktop, QWidget* parent = nullptr);
     ~GridDialog() override;
 
-    // Calls the handler of a menu or button command; other identifiers are ignored.
+    // Runs a menu or button command; other identifiers are ignored.
     void RouteCommand(int command);
     // Opens a file as Load Game opens the one chosen (the file the program is started with);
     // only a file that cannot be opened shows a message.
@@ -48,13 +45,44 @@ public:
     // The menu action that gives this command, or null.
     QAction* MenuAction(int command) const;
     const QUndoStack& UndoStack() const { return undo_; }
+    // The digit picker that a right click on a cell opens.
+    DigitPicker* Picker() const { return picker_; }
 
     // Whether closing now would lose moves made since the last New Puzzle, Load or Save.
-    bool HasUnsavedMoves() const;
+    bool HasUnsavedMoves() const { return session_.HasUnsavedMoves(); }
 
+    // Keeps the game with keeper after every step from now on, and when the window closes;
+    // with the game kept, closing asks nothing. keptAlready: what is shown now is what the
+    // keeper has (a kept game resumed), so closing writes it again with its time.
+    void KeepWith(GameKeeper* keeper, bool keptAlready);
+    // Whether the clock shows; View > Show Clock switches it.
+    bool ClockShown() const { return clockShown_; }
+    // Whether a window now full screen was maximized before it.
+    bool WasMaximized() const { return maximizedBeforeFullScreen_; }
+    void ShowClock(bool shown);
+
+    // SessionObserver
     void CellsChanged(const CellSet& cells) override;
     void StatusChanged() override;
-    void UpdateNow() override;
+    void ExplainChanged() override;
+    void PencilModeChanged() override;
+    void PauseChanged() override;
+    void RecordChanged() override;
+
+    // WindowCommands
+    void Quit() override;
+    void Undo() override;
+    void Redo() override;
+    void Zoom(int steps) override;
+    void ToggleFullScreen() override;
+    void ShowAbout() override;
+    void Donate() override;
+    void ToggleClock() override;
+    void ShowStatistics() override;
+    void Print(bool preview) override;
+    void PrintPuzzles() override;
+    std::string ClipboardText(std::size_t maxChars) override;
+    void SetClipboardText(const std::string& text) override;
 
 signals:
     // The user asked to end the program (File > Exit, or closing the window).
@@ -62,55 +90,60 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void BuildMenu();
-    void RunCommand(int command);
-    // Puts what the game changed since the last step on the undo stack, under name.
-    void RecordStep(const QString& name);
+    // The print module, loaded the first time it is needed; nullptr, said in a box, when it
+    // cannot be.
+    const PrintModule* Printing();
+    // Puts a step that changed the game on the undo stack.
+    void Record(SessionStep step);
     void EnterDigit(int cell, int digit);
-    void ToggleMark(int cell, int digit);
     void FocusCell(int cell, bool focused);
     // What a cell draws now, its tint from the focused cell among them.
     CellView ViewOf(int cell) const;
     void UpdateHighlights();
-    // The press of Explain Next Step, with its highlights shown or taken away.
-    void ExplainNextStep();
-    void ShowExplainedCells();
-    void PasteIntoCell(int cell);
-    // Paste Puzzle: the clipboard's puzzle becomes the game, or the status line says why not.
-    bool PastePuzzle();
-    // Copy Puzzle and the Copy As items: the grid as shown onto the clipboard.
-    void CopyPuzzle(int command);
     void MoveFocus(int cell, int rows, int columns);
-    CellEdit* CellAt(int cell) const;
+    CellEdit* EditOf(int cell) const;
     // Shows the cell as the game holds it; restyle gives it its font and colours again.
     void ShowCell(int cell, bool restyle = false);
     void UpdateUndoActions();
-    // How much larger than the template the grid is drawn; zooming resizes the window.
-    double Zoom() const;
-    void ZoomTo(double zoom);
-    void StepZoom(int steps);
-    void ToggleFullScreen();
     // Gives each of these cells its accessible description again.
     void Describe(const CellSet& cells);
+    // "Please wait" in the status line, painted at once, before a long command's work.
+    void ShowWaiting();
+    // The clock shows the time played, and is woken again at the next whole second while it runs.
+    void UpdateClock();
+    // The session is told whether the puzzle is in view.
+    void TellInView();
+    // The game, after a step changed it, is handed to the keeper.
+    void KeepGame();
+    // The digit pad and the picker: they type into a cell as its keys do.
+    void ConnectPadAndPicker();
+    void EnterFromPad(int digit);
+    void OpenPicker(int cell);
+    // The pad's Pencil Mode toggle and the picker show the mode and the cell as they are.
+    void UpdatePadAndPicker();
 
-    Game& game_;
-    TemplatePanel* panel_ = nullptr;
-    CellGrid& grid_;
-    FileDialogState& files_;
+    PlaySession& session_;
     Desktop& desktop_;
-    const Clock& clock_;
+    TemplatePanel* panel_ = nullptr;
     QUndoStack undo_;
     std::map<int, QWidget*> controls_;
     std::map<int, QAction*> actions_;
-    int runningCommand_ = 0; // the command whose handler is running, if any
-    int focusedCell_ = -1;   // the cell with the keyboard focus, if any
-    ExplainState explain_;
-    bool explaining_ = false; // Explain Next Step is changing the game
+    int focusedCell_ = -1; // the cell with the keyboard focus, if any
+    int keyboardCell_ = 0; // the cell that had the keyboard last, which the pad types into
+    DigitPicker* picker_ = nullptr;
+    int cellBeforePause_ = -1;
     bool maximizedBeforeFullScreen_ = false;
+    bool clockShown_ = true;
+    QTimer clockTick_;
+    GameKeeper* keeper_ = nullptr;
+    bool keepAtClose_ = false; // a step since keeping began, or a kept game shown
 };
 
 // Ends the application's event loop with exit code 0 when the window asks to quit.
@@ -119,8 +152,3 @@ void EndLoopOnQuit(GridDialog& window);
 // Opens the About box, modal and owned by owner, and returns how it was closed: IDOK or
 // IDCANCEL.
 int RunAboutBox(QWidget* owner);
-
-// The accessible description of a cell: whether it is a clue or was placed by SOLVE or HINT,
-// and the cells it clashes with, its pencil marks, and why Explain Next Step highlights it;
-// shown holds the game's digits.
-QString CellDescription(const Game& game, const CellGrid& shown, int cell, const std::string& explained = {});

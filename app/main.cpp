@@ -3,14 +3,20 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QList>
+#include <QSettings>
+#include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "command_line.h"
 #include "controls.h"
+#include "game_keeper.h"
 #include "grid_dialog.h"
+#include "preferences.h"
 #include "qt_desktop.h"
 #include "settings.h"
+#include "translations.h"
 
 namespace {
 
@@ -74,6 +80,8 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QString::fromUtf8(APPLICATION_ID));
     QApplication::setWindowIcon(ProgramIcon());
     InstallProgramStyle();
+    // The desktop's language, before the first text is made.
+    InstallTranslations(DesktopLanguages());
 
     const CommandLine command = ReadCommandLine(QCoreApplication::arguments());
     if (command.exitCode >= 0) {
@@ -81,18 +89,44 @@ int main(int argc, char* argv[])
         return command.exitCode;
     }
 
-    // The game and the records its commands work on live as long as the program.
-    SystemClock clock;
-    Game game(clock);
-    CellGrid grid;
-    FileDialogState files;
+    // The keeper, the record of play and the session live as long as the program; the window
+    // draws the session.
+    GameKeeper keeper(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    const bool keeping = keeper.Start();
+    QString notice;
+    PlayRecord record = keeper.TakeRecord(notice);
+    SystemClock calendar;
+    SystemSteadyClock steady;
     QtDesktop desktop;
-    GridDialog window(game, grid, files, desktop, clock);
+    PlaySession session(calendar, steady, desktop);
+    session.SetRecord(&record);
+    GridDialog window(session, desktop);
     desktop.SetOwner(&window);
     EndLoopOnQuit(window);
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Cellwright"),
+                       QStringLiteral("Cellwright"));
+    ApplyPreferences(ReadPreferences(settings), window, session);
+    QObject::connect(&window, &GridDialog::quitRequested, &window,
+                     [&] { WritePreferences(settings, PreferencesOf(window, session)); });
     window.show();
-    // A file that cannot be opened says why in a message box, and the grid stays empty.
-    if (!command.file.isEmpty())
+
+    // A file named on the command line is opened instead of the kept game, which stays as it
+    // is until a move is made in the new one. A file that cannot be opened says why in a
+    // message box, and the grid stays empty.
+    bool resumed = false;
+    if (!command.file.isEmpty()) {
         window.OpenFile(command.file);
+    } else if (std::optional<KeptGame> kept = keeper.TakeKeptGame(notice)) {
+        session.ResumeKept(*kept);
+        resumed = true;
+    }
+    if (!keeping)
+        session.Say(keeper.Problem().toStdString());
+    else if (!notice.isEmpty())
+        session.Say(notice.toStdString());
+    QObject::connect(&keeper, &GameKeeper::problem, &window,
+                     [&session](const QString& text) { session.Say(text.toStdString()); });
+    if (keeping)
+        window.KeepWith(&keeper, resumed);
     return QApplication::exec();
 }

@@ -1,7 +1,7 @@
 // qt_desktop.cpp: the Desktop interface on Qt.
 #include "qt_desktop.h"
 
-#include <QDesktopServices>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -10,16 +10,14 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
 #include <QSaveFile>
+#include <QScreen>
 #include <QSpacerItem>
-#include <QStandardPaths>
 #include <QTimer>
-#include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <memory>
 #include <utility>
 
 #if defined(Q_OS_UNIX)
@@ -28,6 +26,7 @@
 #include <unistd.h>
 #endif
 
+#include "browser_opener.h"
 #include "savegame_commands.h"
 
 namespace {
@@ -37,31 +36,125 @@ QString FromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Qt's own file dialog reads a typed name with double quotes as a list of quoted names and
-// returns one of them, so `my "x" game` would be saved as x. Such names are refused while
-// the dialog stays open, so the user can correct them.
+// Places a box that is about to show centred on the window it belongs to, frame and all.
+// Before it is shown a box's frame is not known, so the window's own frame stands for it,
+// as the window manager draws both alike.
+void CentreOnWindow(QWidget& box)
+{
+    const QWidget* owner = box.parentWidget() != nullptr ? box.parentWidget()->window() : nullptr;
+    if (owner == nullptr || !owner->isVisible())
+        return;
+    const QRect frame = owner->frameGeometry();
+    const QRect inside = owner->geometry();
+    const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
+                           frame.right() - inside.right(), frame.bottom() - inside.bottom());
+    const QSize boxFrame = box.size().grownBy(margins);
+    QPoint frameTopLeft = frame.center() - QPoint(boxFrame.width() / 2, boxFrame.height() / 2);
+    // Kept on the window's screen, should the window stand partly off it.
+    if (const QScreen* screen = owner->screen()) {
+        const QRect available = screen->availableGeometry();
+        frameTopLeft.setX(
+            std::max(available.left(), std::min(frameTopLeft.x(), available.right() + 1 - boxFrame.width())));
+        frameTopLeft.setY(std::max(available.top(),
+                                   std::min(frameTopLeft.y(), available.bottom() + 1 - boxFrame.height())));
+    }
+    // Placed by its inside, whose place the window manager keeps; the frame goes round it.
+    box.setGeometry(QRect(frameTopLeft + QPoint(margins.left(), margins.top()), box.size()));
+}
+
+// A message box that shows centred on its window, wherever the window stands.
+class CentredMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        // The box takes its size from its text as it shows; it is placed once it has it.
+        QMessageBox::showEvent(event);
+        CentreOnWindow(*this);
+    }
+};
+
+// Ends a wait once the window it watches is on the screen.
+class ExposureWait final : public QObject {
+public:
+    explicit ExposureWait(QEventLoop& loop) : loop_(loop) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+            loop_.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& loop_;
+};
+
+// Waits, drawing but taking no input, until a window just shown is on the screen where the
+// window manager put it, so that a box shown at once is centred on it, not on the corner it
+// started in. Gives up after PLACING_WAIT_MS, should the window not show (minimized, or on
+// another desktop).
+void WaitUntilPlaced(QWidget* window)
+{
+    QWindow* handle = window != nullptr && window->isVisible() ? window->windowHandle() : nullptr;
+    if (handle == nullptr || handle->isExposed() || window->isMinimized())
+        return;
+    QEventLoop waiting;
+    ExposureWait exposed(waiting);
+    handle->installEventFilter(&exposed);
+    QTimer::singleShot(PLACING_WAIT_MS, &waiting, &QEventLoop::quit);
+    waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    handle->removeEventFilter(&exposed);
+}
+
+// Why a name typed into the Save dialog cannot be saved to as it stands, or nothing.
+// Qt's own file dialog reads a name with double quotes as a list of quoted names and returns
+// one of them, so `my "x" game` would be saved as x; and * and ? stand for other names in
+// patterns, so a file named `*.skg` is one that no pattern can single out.
+QString RefusedNameReason(const QString& typed)
+{
+    if (typed.contains(QLatin1Char('"')))
+        return QCoreApplication::translate(
+            "Files", "A file name cannot contain a double quote (\").  Please choose another name.");
+    if (typed.contains(QLatin1Char('*')) || typed.contains(QLatin1Char('?')))
+        return QCoreApplication::translate("Files",
+                                           "A file name cannot contain * or ?.  Please choose another name.");
+    return {};
+}
+
+// Such names are refused while the dialog stays open, so the user can correct them.
 class SaveGameFileDialog final : public QFileDialog {
 public:
     using QFileDialog::QFileDialog;
 
     void accept() override
     {
-        const auto* typed = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (acceptMode() == AcceptSave && typed != nullptr && typed->text().contains(QLatin1Char('"'))) {
-            QMessageBox box(
-                QMessageBox::NoIcon, QString::fromLatin1(SAVE_CAPTION),
-                QStringLiteral("A file name cannot contain a double quote (\").  Please choose another "
-                               "name."),
-                QMessageBox::Ok, this);
-            box.exec();
-            return;
+        auto* typed = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (acceptMode() == AcceptSave && typed != nullptr) {
+            if (const QString reason = RefusedNameReason(typed->text()); !reason.isEmpty()) {
+                CentredMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("Files", SAVE_CAPTION),
+                                      reason, QMessageBox::Ok, this);
+                box.exec();
+                return;
+            }
         }
         // The default suffix completes a name typed without one, and the list's matching
-        // saved game is taken for a name typed in part; but a file that exists under the
-        // name as typed is opened as it is (/etc/passwd, not passwd.skg).
+        // saved game is taken for a name typed in part; but anything that exists under the
+        // name as typed is opened as it is (/etc/passwd, not passwd.skg), so that what is not
+        // a file (a terminal, a pipe, a folder, a broken link) is refused for what it is. A
+        // folder's name ending in '/' opens the folder in the dialog, and ".." its parent.
         if (acceptMode() == AcceptOpen && typed != nullptr && !typed->text().isEmpty()) {
-            const QFileInfo asTyped(directory().absoluteFilePath(typed->text()));
-            if (asTyped.isFile()) {
+            const QString text = typed->text();
+            const QFileInfo asTyped(directory().absoluteFilePath(text));
+            if (text.endsWith(QLatin1Char('/')) && asTyped.isDir()) {
+                setDirectory(asTyped.absoluteFilePath());
+                typed->clear();
+                return;
+            }
+            if (text != QLatin1String("..") && (asTyped.exists() || asTyped.isSymLink())) {
                 typedFile_ = asTyped.absoluteFilePath();
                 QDialog::accept();
                 return;
@@ -152,7 +245,8 @@ FileChoice QtDesktop::ChooseOpenFile(const FileDialogRequest& request)
 
 void QtDesktop::ShowMessage(std::string_view caption, std::string_view text)
 {
-    QMessageBox box(QMessageBox::NoIcon, FromUtf8(caption), FromUtf8(text), QMessageBox::Ok, owner_);
+    WaitUntilPlaced(owner_);
+    CentredMessageBox box(QMessageBox::NoIcon, FromUtf8(caption), FromUtf8(text), QMessageBox::Ok, owner_);
     box.setTextFormat(Qt::PlainText);
     // So that an address or a path in it can be copied.
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -162,8 +256,9 @@ void QtDesktop::ShowMessage(std::string_view caption, std::string_view text)
 
 CloseChoice QtDesktop::AskBeforeClosing(std::string_view caption, std::string_view question)
 {
-    QMessageBox box(QMessageBox::Question, FromUtf8(caption), FromUtf8(question),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner_);
+    WaitUntilPlaced(owner_);
+    CentredMessageBox box(QMessageBox::Question, FromUtf8(caption), FromUtf8(question),
+                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, owner_);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Save);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -178,37 +273,18 @@ CloseChoice QtDesktop::AskBeforeClosing(std::string_view caption, std::string_vi
     }
 }
 
-bool QtDesktop::OpenUrl(std::string_view url)
+bool QtDesktop::AskYesNo(std::string_view caption, std::string_view question)
 {
-    const QString address = FromUtf8(url);
-    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (opener.isEmpty())
-        return QDesktopServices::openUrl(QUrl(address));
-    // xdg-open ends soon: with 0 once a browser has the page, with another status when it
-    // found none (Qt's own call reports success either way). A browser that it starts in the
-    // foreground keeps it running, so still running after the wait counts as handed over.
-    // Run without a shell, the address is one argument whatever characters it holds.
-    auto process = std::make_unique<QProcess>();
-    process->setProgram(opener);
-    process->setArguments({address});
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->setProcessChannelMode(QProcess::ForwardedChannels);
-    QEventLoop waiting;
-    QObject::connect(process.get(), &QProcess::finished, &waiting, &QEventLoop::quit);
-    QObject::connect(process.get(), &QProcess::errorOccurred, &waiting, &QEventLoop::quit);
-    QTimer::singleShot(OPENER_ANSWER_WAIT_MS, &waiting, &QEventLoop::quit);
-    process->start();
-    // The window keeps drawing while it waits; keys and clicks wait their turn.
-    if (process->state() != QProcess::NotRunning)
-        waiting.exec(QEventLoop::ExcludeUserInputEvents);
-    if (process->state() == QProcess::NotRunning)
-        return process->error() == QProcess::UnknownError && process->exitStatus() == QProcess::NormalExit &&
-               process->exitCode() == 0;
-    // Left running with the browser; it is cleaned up when it ends.
-    QProcess* running = process.release();
-    QObject::connect(running, &QProcess::finished, running, &QObject::deleteLater);
-    return true;
+    QMessageBox box(QMessageBox::Question, FromUtf8(caption), FromUtf8(question),
+                    QMessageBox::Yes | QMessageBox::No, owner_);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    KeepRoomForCaption(box);
+    return box.exec() == QMessageBox::Yes;
 }
+
+bool QtDesktop::OpenUrl(std::string_view url) { return OpenInBrowser(FromUtf8(url)); }
 
 bool QtDesktop::WriteFile(const std::string& path, std::string_view bytes, std::string& error)
 {
@@ -247,15 +323,15 @@ std::string ReasonForError(int error)
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return "There is no such file.";
+        return Translate("Files", "There is no such file.");
     case EACCES:
     case EPERM:
-        return "You are not allowed to read it.";
+        return Translate("Files", "You are not allowed to read it.");
     case ELOOP:
-        return "It is a link that leads round in a circle.";
+        return Translate("Files", "It is a link that leads round in a circle.");
     case ENXIO:
         // What opening a socket gives, and a device whose hardware is not there.
-        return "It is a pipe or socket, not a file.";
+        return Translate("Files", "It is a pipe or socket, not a file.");
     default:
         return std::string(std::strerror(error)) + ".";
     }
@@ -267,12 +343,12 @@ std::string ReasonForType(mode_t mode)
     if (S_ISREG(mode))
         return {};
     if (S_ISDIR(mode))
-        return "It is a folder.";
+        return Translate("Files", "It is a folder.");
     if (S_ISFIFO(mode) || S_ISSOCK(mode))
-        return "It is a pipe or socket, not a file.";
+        return Translate("Files", "It is a pipe or socket, not a file.");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "It is a device, not a file.";
-    return "It is not a file.";
+        return Translate("Files", "It is a device, not a file.");
+    return Translate("Files", "It is not a file.");
 }
 
 class Descriptor {
@@ -342,13 +418,13 @@ bool QtDesktop::ReadFile(const std::string& path, std::size_t maxBytes, std::str
     QFile file(QString::fromUtf8(path));
     if (!file.open(QIODevice::ReadOnly)) {
         const QFileInfo info(file);
-        error = !info.exists() ? "There is no such file."
-                : info.isDir() ? "It is a folder."
+        error = !info.exists() ? Translate("Files", "There is no such file.")
+                : info.isDir() ? Translate("Files", "It is a folder.")
                                : file.errorString().toStdString();
         return false;
     }
     if (file.isSequential() || !QFileInfo(file).isFile()) {
-        error = "It is not a file.";
+        error = Translate("Files", "It is not a file.");
         return false;
     }
     const QByteArray data = file.read(static_cast<qint64>(maxBytes));

@@ -6,9 +6,8 @@
 
 #include "desktop.h"
 
-// How long Make a Donation waits to learn whether a browser took the page; the window draws
-// itself meanwhile but takes no input.
-inline constexpr int OPENER_ANSWER_WAIT_MS = 3000;
+// How long a message box waits for a window just shown to be placed, to be centred on it.
+inline constexpr int PLACING_WAIT_MS = 2000;
 
 class QtDesktop final : public Desktop {
 public:
@@ -19,8 +18,8 @@ public:
     FileChoice ChooseOpenFile(const FileDialogRequest& request) override;
     void ShowMessage(std::string_view caption, std::string_view text) override;
     CloseChoice AskBeforeClosing(std::string_view caption, std::string_view question) override;
-    // Through xdg-open where there is one, else through Qt: true once xdg-open ends in success
-    // or is still running, a browser in front, after OPENER_ANSWER_WAIT_MS.
+    bool AskYesNo(std::string_view caption, std::string_view question) override;
+    // Through xdg-open where there is one, else through Qt (browser_opener.h).
     bool OpenUrl(std::string_view url) override;
     bool WriteFile(const std::string& path, std::string_view bytes, std::string& error) override;
     bool ReadFile(const std::string& path, std::size_t maxBytes, std::string& bytes,

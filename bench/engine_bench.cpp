@@ -358,9 +358,37 @@ void BM_MakeGradedPuzzle(benchmark::State& state)
 }
 BENCHMARK(BM_MakeGradedPuzzle)
     ->ArgName("grade")
-    ->DenseRange(static_cast<int>(Grade::Easy), static_cast<int>(Grade::Expert))
+    ->DenseRange(static_cast<int>(Grade::Easy), static_cast<int>(Grade::Extreme))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// Extreme puzzles by the graded search alone, as the pool was made: what drawing from the pool
+// spares New Puzzle (one for each of 30 seconds; missed: how many ended on another grade after
+// MAX_GRADED_ATTEMPTS).
+void BM_SearchExtremePuzzle(benchmark::State& state)
+{
+    std::vector<double> times;
+    int missed = 0;
+    for (auto _ : state) {
+        times.clear();
+        for (std::uint32_t second = 1766052000; second < 1766052030; ++second) {
+            RandomSource random;
+            SeedRandom(random, second);
+            const auto begin = std::chrono::steady_clock::now();
+            const GradedPuzzle made = SearchGradedPuzzle(random, Grade::Extreme);
+            const auto end = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(made.clues);
+            missed += made.grade != Grade::Extreme ? 1 : 0;
+            times.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
+        }
+    }
+    std::sort(times.begin(), times.end());
+    state.counters["missed"] = missed;
+    state.counters["puzzles"] = static_cast<double>(times.size());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["max_ms"] = times.back();
+}
+BENCHMARK(BM_SearchExtremePuzzle)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_ClashingCells(benchmark::State& state)
 {
@@ -382,8 +410,8 @@ void BM_GeneratePuzzle(benchmark::State& state)
     CellGrid grid;
     for (auto _ : state) {
         ++clock.seconds; // a new second, so a new seed triple each time
-        benchmark::DoNotOptimize(GeneratePuzzle(game, grid, clock, count));
-        game.TakeChange();
+        benchmark::DoNotOptimize(GeneratePuzzle(game, clock, count));
+        game.EndStep();
     }
 }
 BENCHMARK(BM_GeneratePuzzle)->Arg(9)->Arg(18)->Arg(27)->Arg(36)->Arg(45)->Unit(benchmark::kMicrosecond);

@@ -4,13 +4,17 @@
 // undo steps hold.
 #include <QApplication>
 #include <QClipboard>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include "commands.h"
 #include "fake_desktop.h"
+#include "game_keeper.h"
 #include "game_support.h"
 #include "grid_dialog.h"
 #include "grid_text.h"
@@ -19,11 +23,10 @@ namespace {
 
 struct Window {
     FixedClock clock{1766052000};
-    Game game{clock};
-    CellGrid grid;
-    FileDialogState files;
     FakeDesktop desktop;
-    GridDialog window{game, grid, files, desktop, clock};
+    PlaySession session{clock, clock, desktop};
+    const Game& game = session.GameNow();
+    GridDialog window{session, desktop};
 
     QLineEdit* Cell(int cell) const { return qobject_cast<QLineEdit*>(window.Control(CTL_CELL_BASE + cell)); }
 };
@@ -40,8 +43,10 @@ void PressDigit(QWidget* cell, int digit)
 void BM_TypeDigitIntoFullGrid(benchmark::State& state)
 {
     Window w;
-    TypeGrid(w.game, FIRST_SOLUTION);
-    w.game.Enter(40, 0);
+    w.session.Apply("Setup", [](Game& game) {
+        TypeGrid(game, FIRST_SOLUTION);
+        return game.Enter(40, 0);
+    });
     QLineEdit* edit = w.Cell(40);
     bool clash = false;
     for (auto _ : state) {
@@ -51,6 +56,84 @@ void BM_TypeDigitIntoFullGrid(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TypeDigitIntoFullGrid)->Unit(benchmark::kMicrosecond);
+
+// The same keystroke with the game kept after it, as the program keeps it: the bytes are
+// made on the keystroke's path, and written on the keeper's thread.
+void BM_TypeDigitWhileKept(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    GameKeeper keeper(folder.filePath(QStringLiteral("Cellwright")));
+    keeper.Start();
+    Window w;
+    w.window.KeepWith(&keeper, false);
+    w.session.Apply("Setup", [](Game& game) {
+        TypeGrid(game, FIRST_SOLUTION);
+        return game.Enter(40, 0);
+    });
+    QLineEdit* edit = w.Cell(40);
+    bool clash = false;
+    for (auto _ : state) {
+        PressDigit(edit, clash ? 1 : FIRST_SOLUTION[40] - '0');
+        clash = !clash;
+    }
+    keeper.Flush();
+    w.window.KeepWith(nullptr, false);
+}
+BENCHMARK(BM_TypeDigitWhileKept)->Unit(benchmark::kMicrosecond);
+
+// One kept-game write, from the bytes handed over to the file renamed into place, on the
+// keeper's thread.
+void BM_KeepGameWrite(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    GameKeeper keeper(folder.filePath(QStringLiteral("Cellwright")));
+    keeper.Start();
+    KeptGame game;
+    for (int cell = 0; cell < CELL_COUNT; cell += 2)
+        game.cells[static_cast<std::size_t>(cell)] = {static_cast<std::uint8_t>(cell % 9 + 1), Origin::Player,
+                                                      0};
+    game.progress.timed = true;
+    for (auto _ : state) {
+        ++game.progress.playedMs;
+        keeper.Keep(game);
+        keeper.Flush();
+    }
+}
+BENCHMARK(BM_KeepGameWrite)->Unit(benchmark::kMillisecond);
+
+// The program idle with a puzzle's clock shown and running: how often it wakes, counted as
+// the timer events it gets in three seconds.
+void BM_IdleWakeups(benchmark::State& state)
+{
+    struct Counter : QObject {
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            timers += event->type() == QEvent::Timer ? 1 : 0;
+            return false;
+        }
+        int timers = 0;
+    };
+    for (auto _ : state) {
+        SystemClock calendar;
+        SystemSteadyClock steady;
+        FakeDesktop desktop;
+        PlaySession session(calendar, steady, desktop);
+        GridDialog window(session, desktop);
+        window.show();
+        window.RouteCommand(CMD_NEW_EASY);
+        qobject_cast<QLineEdit*>(window.Control(CTL_CELL_BASE + 40))->setFocus();
+        QApplication::processEvents();
+        Counter counter;
+        QApplication::instance()->installEventFilter(&counter);
+        QEventLoop idle;
+        QTimer::singleShot(3000, &idle, &QEventLoop::quit);
+        idle.exec();
+        QApplication::instance()->removeEventFilter(&counter);
+        // The single shot that ends the wait is one of them.
+        state.counters["wakeups_per_second"] = (counter.timers - 1) / 3.0;
+    }
+}
+BENCHMARK(BM_IdleWakeups)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The largest step there is: SOLVE of an empty grid writes all 81 cells.
 void BM_UndoRedoSolve(benchmark::State& state)
@@ -64,6 +147,24 @@ void BM_UndoRedoSolve(benchmark::State& state)
     state.SetItemsProcessed(2 * state.iterations());
 }
 BENCHMARK(BM_UndoRedoSolve)->Unit(benchmark::kMicrosecond);
+
+// SOLVE of an empty grid in the shown window, until it is drawn: the search, the 81 cells
+// placed, drawn and described, and the undo step. Reset between rounds is not timed.
+void BM_SolveEmptyGrid(benchmark::State& state)
+{
+    Window w;
+    w.window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        w.window.RouteCommand(CTL_SOLVE);
+        QApplication::processEvents();
+        state.PauseTiming();
+        w.window.RouteCommand(CTL_RESET);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SolveEmptyGrid)->Unit(benchmark::kMicrosecond);
 
 void BM_ToggleMark(benchmark::State& state)
 {
@@ -81,7 +182,7 @@ void BM_ToggleMark(benchmark::State& state)
 BENCHMARK(BM_ToggleMark)->Unit(benchmark::kMicrosecond);
 
 // Ctrl+V in a cell of the shown window with a whole puzzle on the clipboard, until the window
-// has drawn it: the text read (twice: is it a puzzle, and then the paste), the clue check
+// has drawn it: the text read once, the clue check
 // and solution count, the new game, its undo step and the repaint. The puzzles alternate, a
 // .sdk grid and a 17-clue line whose solutions take the counter longest, so every paste
 // changes every cell.

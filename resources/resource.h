@@ -1,8 +1,7 @@
-// resource.h: the identifiers of the program's controls and commands.
+// resource.h: the identifiers of the program's controls.
 //
-// The engine addresses the window's controls by these numbers, and the menu and buttons
-// deliver them to the window's one routing function, so they are the program's vocabulary
-// between the screen and the handlers.
+// The window's templates name their controls by these numbers. A button's identifier is
+// also the command it gives (the commands are in engine/play/command_table.h).
 #pragma once
 
 // Dialog results: how the About box was closed.
@@ -15,40 +14,20 @@ inline constexpr int CTL_SOLVE = 2018;
 inline constexpr int CTL_RESET = 2019;
 inline constexpr int CTL_STATUS = 2020;
 inline constexpr int CTL_HINT = 2021;
+inline constexpr int CTL_PAUSE = 2022;
+inline constexpr int CTL_CLOCK = 2023; // the time played
+inline constexpr int CTL_COVER = 2024; // what covers the grid while the puzzle is paused
+// The digit pad: CTL_PAD_BASE + digit types that digit into the cell that had the keyboard,
+// CTL_PAD_BASE itself (Erase) empties it, as 0 does.
+inline constexpr int CTL_PAD_BASE = 2030;
+inline constexpr int CTL_PAD_ERASE = CTL_PAD_BASE;
+// The pad's Pencil Mode toggle; its identifier is the command it gives.
+inline constexpr int CTL_PENCIL_MODE = 32787;
 
 constexpr int CellId(int row, int column) { return CTL_CELL_BASE + 9 * row + column; }
+// The pad's button for digit 1 to 9, or Erase for 0; whether an identifier is one of them.
+constexpr int PadId(int digit) { return CTL_PAD_BASE + digit; }
+constexpr bool IsPadId(int id) { return id >= CTL_PAD_BASE && id <= CTL_PAD_BASE + 9; }
 
 // Controls of the About box.
 inline constexpr int CTL_ABOUT_ICON = 2;
-
-// Menu commands.
-inline constexpr int CMD_ABOUT = 104;
-inline constexpr int CMD_EXIT = 105;
-inline constexpr int CMD_DONATE = 32771;
-inline constexpr int CMD_NEW_18 = 32773;
-inline constexpr int CMD_NEW_27 = 32774;
-inline constexpr int CMD_SAVE_GAME = 32775;
-inline constexpr int CMD_LOAD_GAME = 32776;
-inline constexpr int CMD_NEW_36 = 32777;
-inline constexpr int CMD_NEW_45 = 32778;
-inline constexpr int CMD_NEW_9 = 32779;
-inline constexpr int CMD_NEW_EASY = 32780;
-inline constexpr int CMD_NEW_MEDIUM = 32781;
-inline constexpr int CMD_NEW_HARD = 32782;
-inline constexpr int CMD_NEW_EXPERT = 32783;
-inline constexpr int CMD_UNDO = 32784;
-inline constexpr int CMD_REDO = 32785;
-inline constexpr int CMD_RESTART = 32786;
-inline constexpr int CMD_PENCIL_MODE = 32787;
-inline constexpr int CMD_FILL_MARKS = 32788;
-inline constexpr int CMD_CLEAR_MARKS = 32789;
-inline constexpr int CMD_ZOOM_IN = 32790;
-inline constexpr int CMD_ZOOM_OUT = 32791;
-inline constexpr int CMD_ACTUAL_SIZE = 32792;
-inline constexpr int CMD_FULL_SCREEN = 32793;
-inline constexpr int CMD_EXPLAIN = 32794;
-inline constexpr int CMD_PASTE_PUZZLE = 32795;
-inline constexpr int CMD_COPY_PUZZLE = 32796;
-inline constexpr int CMD_COPY_SDK = 32797;
-inline constexpr int CMD_COPY_PRINTED = 32798;
-inline constexpr int CMD_COPY_PENCIL_MARKS = 32799;

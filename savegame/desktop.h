@@ -41,6 +41,8 @@ public:
     virtual void ShowMessage(std::string_view caption, std::string_view text) = 0;
     // Asks question with Save, Discard and Cancel buttons; closing the box is Cancel.
     virtual CloseChoice AskBeforeClosing(std::string_view caption, std::string_view question) = 0;
+    // Asks question with Yes and No buttons; true for Yes. Closing the box is No.
+    virtual bool AskYesNo(std::string_view caption, std::string_view question) = 0;
     // Hands the address to the user's browser; false when that failed.
     virtual bool OpenUrl(std::string_view url) = 0;
     // Replaces the file with bytes, or leaves any existing file as it was and says why in

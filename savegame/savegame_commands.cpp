@@ -37,36 +37,43 @@ void RememberChoice(FileDialogState& state, const FileChoice& choice)
     state.fullPath = AbsolutePath(state.fileName);
 }
 
-// "could not be saved to NAME.  REASON" in the program's two-blank style.
+// "Your game could not be saved to "NAME".  REASON" in the program's two-blank style; what
+// is the first sentence with %1 for the file.
 std::string FailureText(const char* what, const std::string& path, const std::string& reason)
 {
-    std::string text = std::string("Your game could not be ") + what + " \"" + path + "\".";
+    std::string text = FillArguments(Translate("Files", what), {path});
     if (!reason.empty()) {
-        text += "  " + reason;
+        text = JoinSentences(text, reason);
         if (text.back() != '.')
             text += '.';
     }
     return text;
 }
 
+constexpr const char* LOAD_FAILED = TRANSLATABLE("Files", "Your game could not be loaded from \"%1\".");
+constexpr const char* SAVE_FAILED = TRANSLATABLE("Files", "Your game could not be saved to \"%1\".");
+
 // Reads the file state names and starts its puzzle; confirm says so in a message box too.
-bool LoadNamedFile(Game& game, Desktop& desktop, const FileDialogState& state, bool confirm)
+bool LoadNamedFile(Game& game, Desktop& desktop, FileDialogState& state, bool confirm)
 {
     std::string bytes;
     std::string error;
     if (!desktop.ReadFile(state.fullPath, PUZZLE_FILE_READ_LIMIT, bytes, error)) {
-        desktop.ShowMessage(LOAD_CAPTION, FailureText("loaded from", state.fullPath, error));
+        desktop.ShowMessage(Translate("Files", LOAD_CAPTION),
+                            FailureText(LOAD_FAILED, state.fullPath, error));
         return false;
     }
     const PuzzleImport imported = ImportPuzzle(ReadPuzzleFile(bytes), PuzzleSource::File);
     if (!imported.problem.empty()) {
-        desktop.ShowMessage(LOAD_CAPTION, FailureText("loaded from", state.fullPath, imported.problem));
+        desktop.ShowMessage(Translate("Files", LOAD_CAPTION),
+                            FailureText(LOAD_FAILED, state.fullPath, imported.problem));
         return false;
     }
     game.StartPuzzle(imported.cells);
     game.SetStatus(imported.status);
+    state.gameIsInFile = true;
     if (confirm)
-        desktop.ShowMessage(LOAD_CAPTION, LOADED_MESSAGE);
+        desktop.ShowMessage(Translate("Files", LOAD_CAPTION), Translate("Files", LOADED_MESSAGE));
     return true;
 }
 
@@ -81,14 +88,33 @@ bool HasSdkSuffix(const std::string& path)
     return path[path.size() - suffix.size() - 1] != '/';
 }
 
+// The name Save Game As proposes for the file last confirmed: its own for a saved game, else
+// its stem with the saved game's suffix, so that a puzzle file is not replaced by a game
+// unasked. A name the dialog would refuse gives way to the untitled one.
+std::string ProposedSaveName(const std::string& lastFile)
+{
+    const std::filesystem::path name = PathOf(lastFile).filename();
+    std::string suffix = TextOf(name.extension());
+    for (char& ch : suffix)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const std::string proposed = suffix == ".skg"  ? TextOf(name)
+                                 : name.has_stem() ? TextOf(name.stem()) + ".skg"
+                                                   : std::string();
+    if (proposed.empty() || proposed.find_first_of("*?\"") != std::string::npos)
+        return UNTITLED_GAME_NAME;
+    return proposed;
+}
+
 } // namespace
 
 FileDialogRequest PrepareSaveDialog(const FileDialogState& state)
 {
     // In the order of SaveFormat.
     return {state.folder,
-            state.fileName,
-            {{GAME_FILTER, SAVED_GAME_DEFAULT_SUFFIX}, {SDK_FILTER, "sdk"}, {PUZZLE_LINE_FILTER, "txt"}}};
+            ProposedSaveName(state.gameIsInFile ? state.fileName : std::string()),
+            {{Translate("Files", GAME_FILTER), SAVED_GAME_DEFAULT_SUFFIX},
+             {Translate("Files", SDK_FILTER), "sdk"},
+             {Translate("Files", PUZZLE_LINE_FILTER), "txt"}}};
 }
 
 FileDialogRequest PrepareOpenDialog(const FileDialogState& state)
@@ -96,7 +122,9 @@ FileDialogRequest PrepareOpenDialog(const FileDialogState& state)
     // A name typed without a suffix is completed only when the entry names one kind of file.
     return {state.folder,
             state.fileName,
-            {{GAME_FILTER, SAVED_GAME_DEFAULT_SUFFIX}, {PUZZLES_FILTER, ""}, {ALL_FILES_FILTER, ""}}};
+            {{Translate("Files", GAME_FILTER), SAVED_GAME_DEFAULT_SUFFIX},
+             {Translate("Files", PUZZLES_FILTER), ""},
+             {Translate("Files", ALL_FILES_FILTER), ""}}};
 }
 
 std::string WriteGameAs(const Game& game, SaveFormat format)
@@ -114,7 +142,6 @@ std::string WriteGameAs(const Game& game, SaveFormat format)
 
 SaveOutcome OnSaveGame(const Game& game, Desktop& desktop, FileDialogState& state)
 {
-    state.fileName = SAVED_GAME_PATTERN;
     const FileChoice choice = desktop.ChooseSaveFile(PrepareSaveDialog(state));
     RememberChoice(state, choice);
     if (!choice.accepted)
@@ -129,10 +156,12 @@ SaveOutcome OnSaveGame(const Game& game, Desktop& desktop, FileDialogState& stat
         format = SaveFormat::Sdk;
     std::string error;
     if (!desktop.WriteFile(state.fullPath, WriteGameAs(game, format), error)) {
-        desktop.ShowMessage(SAVE_CAPTION, FailureText("saved to", state.fullPath, error));
+        desktop.ShowMessage(Translate("Files", SAVE_CAPTION),
+                            FailureText(SAVE_FAILED, state.fullPath, error));
         return SaveOutcome::NotSaved;
     }
-    desktop.ShowMessage(SAVE_CAPTION, SAVED_MESSAGE);
+    state.gameIsInFile = true;
+    desktop.ShowMessage(Translate("Files", SAVE_CAPTION), Translate("Files", SAVED_MESSAGE));
     return format == SaveFormat::Game ? SaveOutcome::GameSaved : SaveOutcome::PuzzleSaved;
 }
 

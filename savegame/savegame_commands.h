@@ -7,20 +7,23 @@
 #include "desktop.h"
 #include "game.h"
 
-inline constexpr const char* SAVED_GAME_PATTERN = "*.skg";
+// Proposed by Save Game As while the game comes from no file.
+inline constexpr const char* UNTITLED_GAME_NAME = "Untitled.skg";
 // Added to a name typed without a suffix, so that every saved game is listed by Load Game.
 inline constexpr const char* SAVED_GAME_DEFAULT_SUFFIX = "skg";
-inline constexpr const char* SAVE_CAPTION = "Save Game As...";
-inline constexpr const char* LOAD_CAPTION = "Load Game...";
-inline constexpr const char* SAVED_MESSAGE = "Your game has been saved.";
-inline constexpr const char* LOADED_MESSAGE = "Your game has been loaded.";
+// The English texts; the dialogs and boxes show Translate("Files", ...) of them.
+inline constexpr const char* SAVE_CAPTION = TRANSLATABLE("Files", "Save Game As...");
+inline constexpr const char* LOAD_CAPTION = TRANSLATABLE("Files", "Load Game...");
+inline constexpr const char* SAVED_MESSAGE = TRANSLATABLE("Files", "Your game has been saved.");
+inline constexpr const char* LOADED_MESSAGE = TRANSLATABLE("Files", "Your game has been loaded.");
 
-// The entries of the two file dialogs' lists of file types.
-inline constexpr const char* GAME_FILTER = "Cellwright games (*.skg)";
-inline constexpr const char* PUZZLES_FILTER = "Puzzles (*.sdk *.sdm *.ss *.txt)";
-inline constexpr const char* ALL_FILES_FILTER = "All files (*)";
-inline constexpr const char* SDK_FILTER = "Puzzle grid (*.sdk)";
-inline constexpr const char* PUZZLE_LINE_FILTER = "Puzzle line (*.txt)";
+// The entries of the two file dialogs' lists of file types; a translation keeps the patterns
+// in parentheses as they are.
+inline constexpr const char* GAME_FILTER = TRANSLATABLE("Files", "Cellwright games (*.skg)");
+inline constexpr const char* PUZZLES_FILTER = TRANSLATABLE("Files", "Puzzles (*.sdk *.sdm *.ss *.txt)");
+inline constexpr const char* ALL_FILES_FILTER = TRANSLATABLE("Files", "All files (*)");
+inline constexpr const char* SDK_FILTER = TRANSLATABLE("Files", "Puzzle grid (*.sdk)");
+inline constexpr const char* PUZZLE_LINE_FILTER = TRANSLATABLE("Files", "Puzzle line (*.txt)");
 
 // What Save Game As writes, in the order of its list of file types: Cellwright's saved game
 // keeps everything; the two puzzle formats keep only the digits shown, all as clues.
@@ -28,11 +31,16 @@ enum class SaveFormat { Game, Sdk, PuzzleLine };
 
 // Shared by both file dialogs for the life of the program.
 struct FileDialogState {
-    std::string fileName; // proposed to the next dialog: the last confirmed name, or "*.skg"
+    std::string fileName; // the last name confirmed, or given on the command line; empty at first
     std::string fullPath; // fileName as an absolute path, the file a command opens
     std::string folder;   // where the next dialog starts: where the last one closed
+    // The game shown was loaded from fileName or saved to it; after a new puzzle Save Game As
+    // proposes the untitled name rather than a file that holds another game.
+    bool gameIsInFile = false;
 };
 
+// Save Game As proposes the game's file's name as a saved game ("monday.txt" gives
+// "monday.skg"), or UNTITLED_GAME_NAME, never a pattern; Load Game proposes the last file.
 FileDialogRequest PrepareSaveDialog(const FileDialogState& state);
 FileDialogRequest PrepareOpenDialog(const FileDialogState& state);
 

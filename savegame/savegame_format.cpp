@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "translation.h"
+
 namespace {
 
 constexpr char kCtrlZ = '\x1A';
@@ -212,9 +214,10 @@ std::string WriteSavedGame(const GameCells& cells)
 
 SavedGameReading ReadSavedGame(std::string_view bytes)
 {
+    // The reason as a whole sentence in the player's language.
     const auto refuse = [](const std::string& why) {
         SavedGameReading refused;
-        refused.problem = "It is not a saved game: " + why;
+        refused.problem = why;
         return refused;
     };
     bytes = bytes.substr(0, SAVED_GAME_FILE_LIMIT);
@@ -224,22 +227,25 @@ SavedGameReading ReadSavedGame(std::string_view bytes)
     // the longer text reads the same.
     TextModeReader reader(bytes);
     if (reader.AtEnd())
-        return refuse("the file is empty.");
+        return refuse(Translate("Files", "It is not a saved game: the file is empty."));
     SavedGameReading reading;
     for (int cell = 0; cell < CELL_COUNT; ++cell) {
         if (reader.AtEnd())
-            return refuse("it ends after " + std::to_string(cell) + " of " + std::to_string(CELL_COUNT) +
-                          " cells.");
+            return refuse(
+                FillArguments(Translate("Files", "It is not a saved game: it ends after %1 of %2 cells."),
+                              {std::to_string(cell), std::to_string(CELL_COUNT)}));
         const std::string record = reader.NextLine();
         for (const char ch : record)
             if (IsBinaryControl(ch))
-                return refuse("it holds binary data, not text.");
+                return refuse(Translate("Files", "It is not a saved game: it holds binary data, not text."));
         const std::string_view number = LeadingNumber(record);
         if (number.empty())
-            return refuse("line " + std::to_string(cell + 1) + " has no number.");
+            return refuse(FillArguments(Translate("Files", "It is not a saved game: line %1 has no number."),
+                                        {std::to_string(cell + 1)}));
         if (!IsOneDigit(number))
-            return refuse("line " + std::to_string(cell + 1) + " holds " + std::string(number) +
-                          ", not a digit.");
+            return refuse(
+                FillArguments(Translate("Files", "It is not a saved game: line %1 holds %2, not a digit."),
+                              {std::to_string(cell + 1), number}));
         const int value = RecordValue(record);
         reading.cells[static_cast<std::size_t>(cell)] = {static_cast<std::uint8_t>(value),
                                                          value != 0 ? Origin::Clue : Origin::Empty, 0};

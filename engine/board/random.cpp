@@ -1,7 +1,5 @@
-// random.cpp: the portable generator of the C standard's example, and the system clock.
+// random.cpp: the portable generator of the C standard's example.
 #include "random.h"
-
-#include <ctime>
 
 void SeedRandom(RandomSource& source, std::uint32_t seed) { source.next = seed; }
 
@@ -11,8 +9,6 @@ int NextRandom(RandomSource& source)
     source.next = source.next * 1103515245u + 12345u;
     return static_cast<int>((source.next / 65536u) % 32768u);
 }
-
-std::int64_t SystemClock::Seconds() const { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 void SeedFromClock(RandomSource& source, const Clock& clock)
 {

@@ -1,4 +1,4 @@
-// random.h: the pseudo-random source and the clock that seeds it.
+// random.h: the pseudo-random source, seeded from the calendar clock.
 //
 // The source keeps the C library's contract (values 0 to 32767, the same sequence for the
 // same seed) with a generator of our own, so a given second gives the same puzzle and the
@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+
+#include "clock.h"
 
 inline constexpr int RANDOM_MAX = 32767;
 
@@ -16,18 +18,6 @@ struct RandomSource {
 void SeedRandom(RandomSource& source, std::uint32_t seed);
 // The next value, 0 to RANDOM_MAX.
 int NextRandom(RandomSource& source);
-
-// Calendar time in whole seconds; tests fix it.
-class Clock {
-public:
-    virtual ~Clock() = default;
-    virtual std::int64_t Seconds() const = 0;
-};
-
-class SystemClock final : public Clock {
-public:
-    std::int64_t Seconds() const override;
-};
 
 // Seeds the source from the clock, as srand(time(NULL)) would.
 void SeedFromClock(RandomSource& source, const Clock& clock);

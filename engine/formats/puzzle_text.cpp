@@ -1,11 +1,16 @@
 // puzzle_text.cpp: one pass over the lines; the first line that can start a puzzle decides
-// the format, and only a grid reads on over the lines after it.
+// the format, and only a grid reads on over the lines after it, once more as a drawn grid
+// with blank cells when its rows do not read.
 #include "puzzle_text.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
+#include <vector>
 
 #include "text_decoding.h"
+#include "translation.h"
 
 namespace {
 
@@ -45,8 +50,6 @@ std::string_view Body(std::string_view line)
         return {};
     return Trim(trimmed.substr(0, trimmed.find('#')));
 }
-
-std::string CellCount(std::size_t cells) { return std::to_string(cells) + (cells == 1 ? " cell" : " cells"); }
 
 // The text's lines one at a time: CR LF, CR CR LF (a CR LF written in text mode) and LF each
 // end a line, and so does a CR on its own.
@@ -89,11 +92,20 @@ private:
     int number_ = 0;
 };
 
+// The reason is a whole sentence, "It is not a puzzle: ...", in the player's language.
 PuzzleReading Refused(const std::string& why)
 {
     PuzzleReading refused;
-    refused.problem = "It is not a puzzle: " + why;
+    refused.problem = why;
     return refused;
+}
+
+// The reasons that count cells: the singular and the plural each carry %n.
+PuzzleReading RefusedCount(std::size_t cells, const char* singular, const char* plural)
+{
+    const int count = static_cast<int>(cells);
+    return Refused(cells == 1 ? Translate("Puzzles", singular, nullptr, count)
+                              : Translate("Puzzles", plural, nullptr, count));
 }
 
 // Every digit a clue.
@@ -222,7 +234,9 @@ PuzzleReading ReadLink(std::string_view line, std::size_t board)
         if (cells < kCells)
             digits[cells].digit = DigitOf(line[at]);
     if (cells != kCells)
-        return Refused("the SudokuWiki link holds " + CellCount(cells) + ".");
+        return RefusedCount(
+            cells, TRANSLATABLE_COUNT("Puzzles", "It is not a puzzle: the SudokuWiki link holds %n cell."),
+            TRANSLATABLE_COUNT("Puzzles", "It is not a puzzle: the SudokuWiki link holds %n cells."));
     return Read(digits, FORMAT_SUDOKUWIKI);
 }
 
@@ -264,7 +278,8 @@ PuzzleReading ReadHodoku(std::string_view line)
         if (placed)
             ++at;
         if (at >= grid.size() || (!IsDigitChar(grid[at]) && (placed || (grid[at] != '.' && grid[at] != '0'))))
-            return Refused("the HoDoKu line's grid holds something other than cells.");
+            return Refused(Translate(
+                "Puzzles", "It is not a puzzle: the HoDoKu line's grid holds something other than cells."));
         if (cells < kCells) {
             const std::uint8_t digit = DigitOf(grid[at]);
             reading.cells[cells] = {digit,
@@ -275,7 +290,9 @@ PuzzleReading ReadHodoku(std::string_view line)
         }
     }
     if (cells != kCells)
-        return Refused("the HoDoKu line holds " + CellCount(cells) + ".");
+        return RefusedCount(
+            cells, TRANSLATABLE_COUNT("Puzzles", "It is not a puzzle: the HoDoKu line holds %n cell."),
+            TRANSLATABLE_COUNT("Puzzles", "It is not a puzzle: the HoDoKu line holds %n cells."));
     reading.puzzles = 1;
     reading.format = FORMAT_HODOKU;
     // An empty field lists a puzzle as it starts, not a position with candidates struck:
@@ -475,38 +492,406 @@ GridReading ReadGrid(std::string_view body, int number, LineReader& lines)
     } else if (allOnePiece && cells == kCells) {
         grid.reading = Read(pieces, FORMAT_LINE);
     } else if (cells != kCells) {
-        grid.reading = Refused("it holds " + CellCount(cells) + ".");
+        grid.reading =
+            RefusedCount(cells, TRANSLATABLE_COUNT("Puzzles", "It is not a puzzle: it holds %n cell."),
+                         TRANSLATABLE_COUNT("Puzzles", "It is not a puzzle: it holds %n cells."));
     } else {
-        grid.reading = Refused("line " + std::to_string(badLine) + " is not a row of 9 cells.");
+        grid.reading = Refused(
+            FillArguments(Translate("Puzzles", "It is not a puzzle: line %1 is not a row of 9 cells."),
+                          {std::to_string(badLine)}));
     }
     return grid;
 }
 
+// --- Drawn grids whose empty cells are blanks ---
+//
+// Drawn grids often leave an empty cell blank: "| 5 3   |   7   |" or "║ 5 │   │ 7 ║", or an
+// empty field between tabs. Such a grid is read by where its cells stand, and only where
+// that is certain: rows of fields between bars at the same columns in every row, one cell a
+// field or three a field placed by the thirds of the field they stand in; rows of nine
+// tab- or comma-separated fields; rows of single characters separated by blanks whose cells
+// stand in nine columns in all. A blank counts as an empty cell only inside its row, never
+// past the end of the line.
+
+enum class DrawnLayout { Unknown, Bars, Fields, Spaced };
+
+struct DrawnGrid {
+    std::optional<GameCells> cells; // the cells, when the rows read
+    bool blankCells = false;        // blank cells show, whether or not they could be placed
+};
+
+using DrawnRows = std::array<std::string_view, kRowCells>;
+
+// Bars and blanks alone: a row of empty cells in a grid with bars, a rule in any other.
+bool IsBarsAndBlanks(std::string_view text)
+{
+    for (const char ch : text)
+        if (ch != '|' && !IsBlank(ch))
+            return false;
+    return true;
+}
+
+// The nine fields of a row split at each `separator`, each blank or one cell character, or nothing.
+std::optional<std::array<char, kRowCells>> SplitFields(std::string_view row, char separator)
+{
+    std::array<char, kRowCells> cells{};
+    std::size_t field = 0;
+    for (std::size_t start = 0;; ++field) {
+        const std::size_t end = std::min(row.find(separator, start), row.size());
+        const std::string_view content = Trim(row.substr(start, end - start));
+        if (field >= kRowCells || content.size() > 1 || (content.size() == 1 && !IsCell(content[0])))
+            return std::nullopt;
+        cells[field] = content.empty() ? ' ' : content[0];
+        if (end == row.size())
+            break;
+        start = end + 1;
+    }
+    if (field + 1 != kRowCells)
+        return std::nullopt;
+    return cells;
+}
+
+// A row of nine empty fields between tabs or commas.
+bool IsEmptyFieldRow(std::string_view line)
+{
+    for (const char ch : line)
+        if (!IsBlank(ch) && ch != ',')
+            return false;
+    return SplitFields(line, '\t') || SplitFields(line, ',');
+}
+
+// Whether a field between separators holds nothing but blanks.
+bool HasEmptyField(std::string_view row, char separator)
+{
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(row.find(separator, start), row.size());
+        if (Trim(row.substr(start, end - start)).empty())
+            return true;
+        if (end == row.size())
+            return false;
+        start = end + 1;
+    }
+}
+
+std::vector<std::size_t> BarsOf(std::string_view row)
+{
+    std::vector<std::size_t> bars;
+    for (std::size_t at = 0; at < row.size(); ++at)
+        if (row[at] == '|')
+            bars.push_back(at);
+    return bars;
+}
+
+// Whether the row has only cell characters and blanks beside its bars, and no two cells side by
+// side unless `touching`.
+bool HoldsCellsOnly(std::string_view row, bool touching)
+{
+    for (std::size_t at = 0; at < row.size(); ++at) {
+        if (row[at] == '|' || IsBlank(row[at]))
+            continue;
+        if (!IsCell(row[at]) || (!touching && at > 0 && IsCell(row[at - 1])))
+            return false;
+    }
+    return true;
+}
+
+DrawnGrid ReadFieldRows(const DrawnRows& rows, std::size_t count, char separator)
+{
+    DrawnGrid grid;
+    GameCells cells{};
+    for (std::size_t row = 0; row < count; ++row) {
+        const std::array<char, kRowCells> fields = *SplitFields(rows[row], separator);
+        for (std::size_t column = 0; column < kRowCells; ++column) {
+            grid.blankCells = grid.blankCells || fields[column] == ' ';
+            cells[row * kRowCells + column].digit = DigitOf(fields[column]);
+        }
+    }
+    if (count == kRowCells)
+        grid.cells = cells;
+    return grid;
+}
+
+// One field of a row with bars: columns [start, end) of the line, which holds `cells` cells.
+struct BarField {
+    long start = 0;
+    long end = 0;
+    std::size_t cells = 1;
+    bool inner = true; // between two bars
+};
+
+// The fields the bars make: nine or three between bars, or with no bar at either end, the
+// outer ones as wide as the inner.
+std::vector<BarField> BarFieldsOf(const std::vector<std::size_t>& bars)
+{
+    std::vector<BarField> fields;
+    const std::size_t count = bars.size();
+    if (count >= 2 && (count - 1 == kRowCells || count - 1 == 3)) {
+        for (std::size_t i = 0; i + 1 < count; ++i)
+            fields.push_back({static_cast<long>(bars[i]) + 1, static_cast<long>(bars[i + 1]),
+                              kRowCells / (count - 1), true});
+    } else if (count + 1 == kRowCells || count + 1 == 3) {
+        const std::size_t cells = kRowCells / (count + 1);
+        const long first = static_cast<long>(bars.front());
+        const long last = static_cast<long>(bars.back());
+        // One cell a field: the outer fields reach to the ends of the line.
+        const long width = cells == 1 ? first : static_cast<long>(bars[1]) - first - 1;
+        fields.push_back({first - width, first, cells, false});
+        for (std::size_t i = 0; i + 1 < count; ++i)
+            fields.push_back({static_cast<long>(bars[i]) + 1, static_cast<long>(bars[i + 1]), cells, true});
+        fields.push_back(
+            {last + 1, cells == 1 ? std::numeric_limits<long>::max() : last + 1 + width, cells, false});
+    }
+    return fields;
+}
+
+DrawnGrid ReadBarRows(const DrawnRows& rows, std::size_t count, const std::vector<std::size_t>& bars)
+{
+    DrawnGrid grid;
+    const std::vector<BarField> fields = BarFieldsOf(bars);
+    if (fields.empty())
+        return grid;
+    // Where each field's cells stand, over all rows: the offsets used in the field.
+    std::vector<std::vector<bool>> used(fields.size());
+    bool placeable = true;
+    for (std::size_t row = 0; row < count; ++row) {
+        const std::string_view line = rows[row];
+        for (std::size_t at = 0; at < line.size(); ++at) {
+            if (line[at] == '|' || IsBlank(line[at]))
+                continue;
+            const long column = static_cast<long>(at);
+            const auto field = std::find_if(fields.begin(), fields.end(), [column](const BarField& f) {
+                return column >= f.start && column < f.end;
+            });
+            if (field == fields.end()) {
+                placeable = false; // a cell outside every field: beyond the bars at either end
+                continue;
+            }
+            auto& offsets = used[static_cast<std::size_t>(field - fields.begin())];
+            const auto offset = static_cast<std::size_t>(column - field->start);
+            if (offsets.size() <= offset)
+                offsets.resize(offset + 1);
+            offsets[offset] = true;
+        }
+    }
+    // Each offset used in a field as the cell it stands for: its rank when the field shows all
+    // its cells somewhere, else the third of the field it falls in, as long as no two offsets
+    // fall in the same one.
+    std::vector<std::vector<int>> cellAt(fields.size());
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        const BarField& field = fields[f];
+        std::size_t distinct = 0;
+        for (const bool use : used[f])
+            distinct += use ? 1 : 0;
+        cellAt[f].assign(used[f].size(), -1);
+        int previous = -1;
+        for (std::size_t offset = 0, rank = 0; offset < used[f].size(); ++offset) {
+            if (!used[f][offset])
+                continue;
+            const long width = field.end - field.start;
+            const int cell = field.cells == 1 ? 0
+                             : distinct == field.cells
+                                 ? static_cast<int>(rank)
+                                 : static_cast<int>(static_cast<long>(offset) * 3 / width);
+            if (field.cells > 1 && (cell <= previous || distinct > field.cells))
+                placeable = false;
+            cellAt[f][offset] = cell;
+            previous = cell;
+            ++rank;
+        }
+    }
+    GameCells cells{};
+    for (std::size_t row = 0; row < count; ++row) {
+        const std::string_view line = rows[row];
+        std::size_t column = 0;
+        for (std::size_t f = 0; f < fields.size(); ++f) {
+            const BarField& field = fields[f];
+            std::array<char, 3> shown{};
+            std::size_t held = 0;
+            for (long at = std::max(field.start, 0L); at < field.end && at < static_cast<long>(line.size());
+                 ++at) {
+                const char ch = line[static_cast<std::size_t>(at)];
+                if (IsBlank(ch) || ch == '|')
+                    continue;
+                const int cell = cellAt[f][static_cast<std::size_t>(at - field.start)];
+                if (cell >= 0 && static_cast<std::size_t>(cell) < field.cells &&
+                    shown[static_cast<std::size_t>(cell)] == 0)
+                    shown[static_cast<std::size_t>(cell)] = ch;
+                else
+                    placeable = false;
+                ++held;
+            }
+            if (held < field.cells) {
+                grid.blankCells = grid.blankCells || (field.inner && field.end > field.start);
+                // An outer field's blank cells must lie inside the line: a lone cell anywhere
+                // beyond the bar, three in a field as wide as the inner ones.
+                const long size = static_cast<long>(line.size());
+                const bool covered =
+                    field.inner || (field.cells == 1 ? std::max(field.start, 0L) < std::min(field.end, size)
+                                                     : field.start >= 0 && field.end <= size);
+                placeable = placeable && covered;
+            }
+            for (std::size_t cell = 0; cell < field.cells && column < kRowCells; ++cell, ++column)
+                cells[row * kRowCells + column].digit = DigitOf(shown[cell]);
+        }
+    }
+    if (count == kRowCells && placeable)
+        grid.cells = cells;
+    return grid;
+}
+
+DrawnGrid ReadSpacedRows(const DrawnRows& rows, std::size_t count)
+{
+    std::vector<std::size_t> columns; // every column where a row shows a cell
+    for (std::size_t row = 0; row < count; ++row)
+        for (std::size_t at = 0; at < rows[row].size(); ++at)
+            if (!IsBlank(rows[row][at]))
+                columns.push_back(at);
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    const std::size_t left = columns.empty() ? 0 : columns.front();
+
+    DrawnGrid grid;
+    // A row that lacks cells and has a wider stretch of blanks (between cells, or from the
+    // grid's left edge to its first cell) than any row that shows all nine leaves cells blank.
+    std::size_t fullRowGap = 2;
+    std::size_t shortRowGap = 0;
+    bool placeable = columns.size() == kRowCells;
+    GameCells cells{};
+    for (std::size_t row = 0; row < count; ++row) {
+        const std::string_view line = rows[row];
+        std::size_t held = 0;
+        std::size_t gap = 0;
+        std::size_t widest = 0;
+        for (std::size_t at = left; at < line.size(); ++at) {
+            if (IsBlank(line[at])) {
+                ++gap;
+                continue;
+            }
+            widest = std::max(widest, gap);
+            gap = 0;
+            ++held;
+        }
+        if (held == kRowCells)
+            fullRowGap = std::max(fullRowGap, widest);
+        else
+            shortRowGap = std::max(shortRowGap, widest);
+        for (std::size_t column = 0; placeable && column < kRowCells; ++column) {
+            if (columns[column] >= line.size())
+                placeable = false; // past the end of the line: no blank shows the cell
+            else
+                cells[row * kRowCells + column].digit = DigitOf(line[columns[column]]);
+        }
+    }
+    grid.blankCells = shortRowGap > fullRowGap;
+    if (count == kRowCells && placeable)
+        grid.cells = cells;
+    return grid;
+}
+
+// Whether the row belongs to a grid of the layout: bars at the same columns, nine separated
+// fields, or single cell characters between blanks.
+bool FitsLayout(std::string_view row, DrawnLayout layout, const std::vector<std::size_t>& bars,
+                char separator)
+{
+    switch (layout) {
+    case DrawnLayout::Bars:
+        return HoldsCellsOnly(row, true) && BarsOf(row) == bars;
+    case DrawnLayout::Fields:
+        return SplitFields(row, separator).has_value();
+    case DrawnLayout::Spaced:
+        return row.find_first_of("\t|") == std::string_view::npos && HoldsCellsOnly(row, false);
+    case DrawnLayout::Unknown:
+        break;
+    }
+    return false;
+}
+
+// The grid of rows with blank cells that starts at `lines`, rule lines before it included; its
+// first row decides the layout, and the grid ends at the ninth row or a line that does not fit.
+DrawnGrid ReadDrawnGrid(LineReader lines)
+{
+    DrawnRows rows{};
+    std::size_t count = 0;
+    DrawnLayout layout = DrawnLayout::Unknown;
+    std::vector<std::size_t> bars;
+    char separator = 0;
+    bool endsInBlankFields = false;
+    std::string_view line;
+    while (count < kRowCells && lines.Next(line)) {
+        const std::string_view trimmed = Trim(line);
+        if (!trimmed.empty() && trimmed.front() == '#')
+            continue;
+        const std::string_view row = line.substr(0, line.find('#'));
+        const std::string_view body = Trim(row);
+        // Blank lines and rules pass, but not a row of empty fields, nor one of empty cells
+        // between bars.
+        const bool bareRow = (layout == DrawnLayout::Fields && SplitFields(row, separator)) ||
+                             (layout == DrawnLayout::Unknown && IsEmptyFieldRow(row)) ||
+                             ((layout == DrawnLayout::Unknown || layout == DrawnLayout::Bars) &&
+                              !body.empty() && IsBarsAndBlanks(body));
+        if (!bareRow && (body.empty() || IsRuleLine(body)))
+            continue;
+        if (layout == DrawnLayout::Unknown) {
+            separator = row.find('\t') != std::string_view::npos  ? '\t'
+                        : row.find(',') != std::string_view::npos ? ','
+                                                                  : '\0';
+            layout = row.find('|') != std::string_view::npos ? DrawnLayout::Bars
+                     : separator != 0                        ? DrawnLayout::Fields
+                                                             : DrawnLayout::Spaced;
+            bars = BarsOf(row);
+        }
+        if (!FitsLayout(row, layout, bars, separator)) {
+            // A row of fields that leaves some empty but has not nine, as when an editor
+            // took the blanks off its end.
+            endsInBlankFields = layout == DrawnLayout::Fields && HasEmptyField(row, separator);
+            break;
+        }
+        rows[count++] = row;
+    }
+    DrawnGrid grid;
+    switch (layout) {
+    case DrawnLayout::Bars:
+        grid = ReadBarRows(rows, count, bars);
+        break;
+    case DrawnLayout::Fields:
+        grid = ReadFieldRows(rows, count, separator);
+        break;
+    case DrawnLayout::Spaced:
+        grid = ReadSpacedRows(rows, count);
+        break;
+    case DrawnLayout::Unknown:
+        break;
+    }
+    grid.blankCells = grid.blankCells || endsInBlankFields;
+    return grid;
+}
 } // namespace
 
 PuzzleReading ReadPuzzleText(std::string_view text)
 {
     const DecodedText decoded = DecodeText(text.substr(0, PUZZLE_TEXT_READ_LIMIT));
     if (decoded.binary)
-        return Refused("it holds binary data, not text.");
+        return Refused(Translate("Puzzles", "It is not a puzzle: it holds binary data, not text."));
     LineReader lines(decoded.chars);
     std::optional<PuzzleReading> loneLine; // why a lone line passed over is not a puzzle
+    std::optional<LineReader> leadIn;      // before the blank lines, comments and rules just passed
     bool anyText = false;
     std::string_view line;
-    while (lines.Next(line)) {
+    for (LineReader before = lines; lines.Next(line); before = lines) {
         const std::string_view trimmed = Trim(line);
-        if (trimmed.empty())
+        const std::string_view body = Body(line);
+        anyText = anyText || !trimmed.empty();
+        if (trimmed.empty() || IsRuleLine(body) || IsEmptyFieldRow(line)) {
+            if (!leadIn)
+                leadIn = before;
             continue;
-        anyText = true;
-        if (trimmed.front() == '#')
-            continue;
+        }
+        const LineReader gridStart = leadIn.value_or(before);
+        leadIn.reset();
         if (const std::size_t board = LinkBoard(trimmed); board != std::string_view::npos)
             return ReadLink(trimmed, board);
         if (IsHodokuLine(trimmed))
             return ReadHodoku(trimmed);
-        const std::string_view body = Body(line);
-        if (IsRuleLine(body))
-            continue;
         if (const std::optional<GameCells> run = FindRun(line))
             return ReadLines(*run, lines);
         if (!IsRowLine(body))
@@ -517,12 +902,20 @@ PuzzleReading ReadPuzzleText(std::string_view text)
             return grid.reading;
         if (const std::optional<GameCells> blankRun = BlankRun(line))
             return ReadLines(*blankRun, afterFirst);
-        if (!grid.lone)
+        if (!grid.lone) {
+            // Perhaps a drawn grid that leaves its empty cells blank.
+            const DrawnGrid drawn = ReadDrawnGrid(gridStart);
+            if (drawn.cells)
+                return Read(*drawn.cells, FORMAT_PRINTED);
+            if (drawn.blankCells)
+                return Refused(Translate("Puzzles", "It is not a puzzle: blank cells need a dot or a zero."));
             return grid.reading;
+        }
         if (!loneLine)
             loneLine = grid.reading;
     }
     if (loneLine)
         return *loneLine;
-    return Refused(anyText ? "it holds no grid." : "it is empty.");
+    return Refused(anyText ? Translate("Puzzles", "It is not a puzzle: it holds no grid.")
+                           : Translate("Puzzles", "It is not a puzzle: it is empty."));
 }

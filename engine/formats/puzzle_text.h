@@ -24,7 +24,12 @@
 //     are the puzzle and what follows them is passed over. Lines of unbroken cells that
 //     together hold 81 are one 81-character line, wrapped. A line of cells that stands
 //     alone (a blank line or other text after it) and is no puzzle, a date say, is passed
-//     over; it gives the reason only when no puzzle follows it.
+//     over; it gives the reason only when no puzzle follows it;
+//   - a drawn grid that leaves empty cells blank, read by where its cells stand when no
+//     other reading fits: fields between bars at the same columns in every row (one cell a
+//     field, or three placed by the thirds of the field), nine tab- or comma-separated
+//     fields a row, or single cells between blanks in nine columns in all. Where the blank
+//     cells cannot be placed so, the reason says that they need a dot or a zero.
 // Every digit read is a clue except HoDoKu's placed ones, which are the player's. Whether the
 // clues clash or have a solution is for the caller to check.
 #pragma once
@@ -38,7 +43,8 @@
 // Reading looks at no byte past this many; a longer list of puzzles is counted this far.
 inline constexpr std::size_t PUZZLE_TEXT_READ_LIMIT = std::size_t{1} << 20;
 
-// The names `format` takes, for the status line.
+// The names `format` takes, in English; the status line names each in the player's language
+// (puzzle_import.h).
 inline constexpr std::string_view FORMAT_LINE = "81-character line";
 inline constexpr std::string_view FORMAT_LINES = "list of 81-character lines (.sdm)";
 inline constexpr std::string_view FORMAT_SDK = ".sdk grid";
@@ -51,7 +57,7 @@ struct PuzzleReading {
     GameCells cells{};   // the digits with their origins, and pencil marks on empty cells
     int puzzles = 0;     // how many the text holds; 0 when refused
     std::string format;  // one of the FORMAT_ names; empty when refused
-    std::string problem; // "It is not a puzzle: ..." ; empty when read
+    std::string problem; // "It is not a puzzle: ...", translated; empty when read
 };
 
 // Reads the first puzzle of a text in any of the formats above, or says why it holds none.

@@ -62,6 +62,15 @@ char BoxDrawing(char32_t point)
     return '+';
 }
 
+// A dot that typesetting or other scripts put where ASCII has '.': middle dots, bullets,
+// leaders and full stops, so that a puzzle line written with one for its empty cells reads.
+bool IsDot(char32_t point)
+{
+    constexpr char32_t kDots[] = {0x00B7, 0x2022, 0x2024, 0x2027, 0x2219, 0x22C5,
+                                  0x2E31, 0x3002, 0x30FB, 0xFF0E, 0xFF61, 0xFF65};
+    return std::find(std::begin(kDots), std::end(kDots), point) != std::end(kDots);
+}
+
 // The byte a code point becomes, or kDropped, kEndOfText or kBinary.
 int Plain(char32_t point)
 {
@@ -81,6 +90,8 @@ int Plain(char32_t point)
         return BoxDrawing(point);
     if (point >= 0xFF10 && point <= 0xFF19)
         return static_cast<int>('0' + (point - 0xFF10));
+    if (IsDot(point))
+        return '.';
     return static_cast<unsigned char>(OTHER_CHARACTER);
 }
 

@@ -8,6 +8,8 @@
 //     zero-width space and a byte-order mark inside the text are dropped;
 //   - box-drawing lines become '-' (horizontal), '|' (vertical) or '+' (corners, crossings);
 //   - full-width digits become ASCII digits;
+//   - dots outside ASCII (middle dot, bullet, one-dot leader, full-width and ideographic full
+//     stops, katakana middle dot...) become '.';
 //   - any other character, and any byte that is not valid UTF-8, becomes OTHER_CHARACTER.
 // Encodings: UTF-8 with or without its mark; UTF-16 and UTF-32, either byte order, with their
 // mark; UTF-16 without a mark when its first character is ASCII (a zero byte beside it).

@@ -1,8 +1,13 @@
-// commands.cpp: the button handlers and the puzzle generator.
+// commands.cpp: the button handlers, the pencil-mark commands and New Puzzle.
 #include "commands.h"
 
+#include <algorithm>
+
 #include "candidates.h"
+#include "count_generator.h"
+#include "explain_text.h"
 #include "graded_generator.h"
+#include "solution_count.h"
 #include "solver.h"
 
 namespace {
@@ -16,148 +21,123 @@ bool IsEveryCellGiven(const CellGrid& grid)
     return true;
 }
 
-struct CellPosition {
-    int row;
-    int column;
-};
-
-// Draws a row and then a column until the cell is not a given. The caller makes sure one
-// exists. Every pair of draws is reached from any seed, so the loop ends.
-CellPosition DrawFreeCell(const CellGrid& grid, RandomSource& random)
+// The first digit, in reading order, of those that are not clues that leaves the clues and
+// the digits before it no completion; -1 when none does (the clues themselves have none).
+int FirstWrongDigit(const GameCells& cells)
 {
-    for (;;) {
-        const int row = NextRandom(random) % GRID_SIZE;
-        const int column = NextRandom(random) % GRID_SIZE;
-        if (!grid.given[row][column])
-            return {row, column};
+    CellGrid grid = GridOfClues(cells);
+    const bool clues = std::any_of(cells.begin(), cells.end(),
+                                   [](const CellState& state) { return state.origin == Origin::Clue; });
+    if (!clues || CountCompletions(grid, 1) == 0)
+        return -1;
+    for (int cell = 0; cell < CELL_COUNT; ++cell) {
+        const CellState& state = cells[static_cast<std::size_t>(cell)];
+        if (state.digit == 0 || state.origin == Origin::Clue)
+            continue;
+        grid.values[RowOf(cell)][ColumnOf(cell)] = state.digit;
+        grid.given[RowOf(cell)][ColumnOf(cell)] = 1;
+        if (CountCompletions(grid, 1) == 0)
+            return cell;
     }
+    return -1;
 }
 
-void SeedDiagonal(CellGrid& grid, RandomSource& random)
+// The digits shown have no completion. Where the puzzle's clues have one, the digit of the
+// player's or of help that breaks it is named, so that nobody is sent to Reset, which would
+// take the clues too; a grid typed by hand, or clues with no solution, get the plain words.
+void SayWhyNoSolution(Game& game)
 {
-    for (const int at : {0, 4, 8}) {
-        grid.values[at][at] = NextRandom(random) % 9 + 1;
-        grid.given[at][at] = 1;
-    }
-}
-
-void RevealClues(GameCells& clues, CellGrid& grid, RandomSource& random, int count)
-{
-    for (int revealed = 0; revealed < count; ++revealed) {
-        const CellPosition cell = DrawFreeCell(grid, random);
-        clues[static_cast<std::size_t>(GRID_SIZE * cell.row + cell.column)] = {
-            static_cast<std::uint8_t>(grid.values[cell.row][cell.column]), Origin::Clue, 0};
-        grid.given[cell.row][cell.column] = 1;
-    }
+    const int wrong = FirstWrongDigit(game.Cells());
+    if (wrong < 0)
+        game.SetStatus(Translate("Status", NO_SOLUTION_MESSAGE), StatusKind::DescribesGrid);
+    else
+        game.SetStatus(WrongDigitTitle(wrong, game.Digit(wrong)), StatusKind::DescribesGrid);
 }
 
 } // namespace
 
 std::string HintMessage(int column, int row)
 {
-    return "A hint has been given at  (column " + std::to_string(column) + ", row " + std::to_string(row) +
-           ").  Press HINT for another, or SOLVE to solve the Sudoku matrix.";
+    return FillArguments(Translate("Status", "A hint has been given at  (column %1, row %2).  Press HINT for "
+                                             "another, or SOLVE to solve the Sudoku matrix."),
+                         {std::to_string(column), std::to_string(row)});
 }
 
 std::string NewGameMessage(int values)
 {
-    return "A new game has been initialized with " + std::to_string(values) +
-           " values.  Press HINT for some help, or SOLVE to solve the Sudoku matrix.";
+    return FillArguments(Translate("Status",
+                                   "A new game has been initialized with %1 values.  Press HINT for "
+                                   "some help, or SOLVE to solve the Sudoku matrix."),
+                         {std::to_string(values)});
 }
 
-void OnSolve(Game& game, CellGrid& grid)
+void OnSolve(Game& game)
 {
-    grid = GridOfDigits(game.Cells());
+    CellGrid grid = GridOfDigits(game.Cells());
     if (!SolveGrid(grid)) {
-        game.SetStatus(NO_SOLUTION_MESSAGE, StatusKind::DescribesGrid);
+        SayWhyNoSolution(game);
         return;
     }
     for (int cell = 0; cell < CELL_COUNT; ++cell)
-        game.PlaceHelp(cell, grid.values[cell / GRID_SIZE][cell % GRID_SIZE]);
-    game.SetStatus(SOLVED_MESSAGE, StatusKind::DescribesGrid);
+        game.PlaceHelp(cell, grid.values[RowOf(cell)][ColumnOf(cell)]);
+    game.MarkHelped();
+    game.SetStatus(Translate("Status", SOLVED_MESSAGE), StatusKind::DescribesGrid);
 }
 
-void OnHint(Game& game, CellGrid& grid, const Clock& clock)
+void OnHint(Game& game, const Clock& clock)
 {
-    grid = GridOfDigits(game.Cells());
+    CellGrid grid = GridOfDigits(game.Cells());
     const bool everyCellGiven = IsEveryCellGiven(grid);
     if (!SolveGrid(grid)) {
-        game.SetStatus(NO_SOLUTION_MESSAGE, StatusKind::DescribesGrid);
+        SayWhyNoSolution(game);
         return;
     }
     if (everyCellGiven) {
-        game.SetStatus(NO_HINT_NEEDED_MESSAGE, StatusKind::DescribesGrid);
+        game.SetStatus(Translate("Status", NO_HINT_NEEDED_MESSAGE), StatusKind::DescribesGrid);
         return;
     }
     RandomSource random;
     SeedFromClock(random, clock);
-    const CellPosition cell = DrawFreeCell(grid, random);
-    game.PlaceHelp(GRID_SIZE * cell.row + cell.column, grid.values[cell.row][cell.column]);
-    game.SetStatus(HintMessage(cell.column + 1, cell.row + 1));
+    const int cell = DrawFreeCell(grid, random);
+    game.PlaceHelp(cell, grid.values[RowOf(cell)][ColumnOf(cell)]);
+    game.MarkHelped();
+    game.SetStatus(HintMessage(ColumnOf(cell) + 1, RowOf(cell) + 1));
 }
 
 void OnReset(Game& game)
 {
     game.ClearAll();
-    game.SetStatus(WELCOME_MESSAGE);
+    game.SetStatus(Translate("Status", WELCOME_MESSAGE));
 }
 
 void OnRestart(Game& game)
 {
     if (game.Restart())
-        game.SetStatus(RESTARTED_MESSAGE);
+        game.SetStatus(Translate("Status", RESTARTED_MESSAGE));
     else
-        game.SetStatus(NOTHING_TO_RESTART_MESSAGE);
+        game.SetStatus(Translate("Status", NOTHING_TO_RESTART_MESSAGE));
 }
 
 void OnFillInPencilMarks(Game& game) { game.SetAllMarks(FillInPencilMarks(GridOfDigits(game.Cells()))); }
 
 void OnClearPencilMarks(Game& game) { game.SetAllMarks({}); }
 
-bool GeneratePuzzle(Game& game, CellGrid& grid, const Clock& clock, int count)
+bool GeneratePuzzle(Game& game, const Clock& clock, int count)
 {
     // Past the 78 cells outside the seeds the reveal would never find a free cell.
     if (count < 0 || count > MAX_REVEALED_VALUES)
         return false;
-
-    game.SetStatus(PLEASE_WAIT_MESSAGE);
-    game.UpdateNow();
-
-    grid = CellGrid();
-    RandomSource random;
-    SeedFromClock(random, clock);
-    SeedDiagonal(grid, random);
-    // Three digits in different rows, columns and boxes always have a completion (the tests
-    // solve all 729), so this search cannot fail.
-    SolveGrid(grid);
-
-    SeedFromClock(random, clock);
-    GameCells clues{};
-    RevealClues(clues, grid, random, count);
-    game.StartPuzzle(clues);
+    // Like srand((unsigned)time(NULL)): the low 32 bits of the second.
+    game.StartPuzzle(MakeRevealedPuzzle(static_cast<std::uint32_t>(clock.Seconds()), count).clues);
     game.SetStatus(NewGameMessage(count));
     return true;
 }
 
-void GenerateGradedPuzzle(Game& game, CellGrid& grid, const Clock& clock, Grade grade)
+void GenerateGradedPuzzle(Game& game, const Clock& clock, Grade grade)
 {
-    game.SetStatus(PLEASE_WAIT_MESSAGE);
-    game.UpdateNow();
-
     RandomSource random;
     SeedFromClock(random, clock);
     const GradedPuzzle made = MakeGradedPuzzle(random, grade);
-
-    GameCells clues{};
-    for (int cell = 0; cell < CELL_COUNT; ++cell) {
-        const int row = cell / GRID_SIZE;
-        const int column = cell % GRID_SIZE;
-        grid.values[row][column] = made.solution.values[row][column];
-        grid.given[row][column] = made.puzzle.given[row][column];
-        if (made.puzzle.given[row][column])
-            clues[static_cast<std::size_t>(cell)] = {
-                static_cast<std::uint8_t>(made.solution.values[row][column]), Origin::Clue, 0};
-    }
-    game.StartPuzzle(clues);
+    game.StartPuzzle(CluesOfGrid(made.puzzle), static_cast<int>(grade));
     game.SetStatus(NewGameMessage(made.clues));
 }

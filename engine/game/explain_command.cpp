@@ -15,6 +15,17 @@ void ApplyExplanation(Game& game, const Explanation& explanation)
         game.PlaceHelp(explanation.placeCell, explanation.placeDigit);
 }
 
+std::string SecondPressText(const Explanation& explanation)
+{
+    CellSet shown;
+    for (const HighlightedCell& highlighted : explanation.highlights)
+        shown.set(static_cast<std::size_t>(highlighted.cell));
+    if (shown.none())
+        return explanation.second;
+    return FillArguments(Translate("Explain", "%1  Highlighted: %2."),
+                         {explanation.second, CellNames(shown)});
+}
+
 void OnExplainNextStep(Game& game, ExplainState& state)
 {
     // Once shown, a finding with nothing to do (a clash between two clues, say) is looked
@@ -24,20 +35,23 @@ void OnExplainNextStep(Game& game, ExplainState& state)
     switch (state.presses) {
     case 0:
         state.explanation = ExplainNextStep(game.Cells());
+        state.grid = game.Cells();
         game.SetStatus(state.explanation.first, StatusKind::DescribesGrid);
         // Nothing more to show or do: the next press looks again.
         state.presses = HasEffect(state.explanation) || !state.explanation.highlights.empty() ? 1 : 0;
         return;
     case 1:
-        game.SetStatus(state.explanation.second, StatusKind::DescribesGrid);
+        game.SetStatus(SecondPressText(state.explanation), StatusKind::DescribesGrid);
         state.presses = 2;
         return;
     default:
         ApplyExplanation(game, state.explanation);
+        game.MarkHelped();
         state = {};
         // A step that finishes the puzzle says so, not that there is a next one.
-        const bool finished = game.EmptyCount() == 0 && game.Clashes().none();
-        game.SetStatus(finished ? SOLVED_TEXT : STEP_DONE_MESSAGE, StatusKind::DescribesGrid);
+        game.SetStatus(game.IsSolved() ? Translate("Explain", SOLVED_TEXT)
+                                       : Translate("Explain", STEP_DONE_MESSAGE),
+                       StatusKind::DescribesGrid);
         return;
     }
 }

@@ -5,14 +5,23 @@
 #include "explain.h"
 #include "game.h"
 
-inline constexpr const char* STEP_DONE_MESSAGE = "Done.  Choose Explain Next Step again for the next one.";
+inline constexpr const char* STEP_DONE_MESSAGE =
+    TRANSLATABLE("Explain", "Done.  Choose Explain Next Step again for the next one.");
 
-// Where the presses have got to; the window keeps one and starts it again (presses = 0)
-// whenever the grid changes.
+// Where the presses have got to, and the grid the explanation was found on; the play
+// session keeps one and starts it again (presses = 0) when the grid is no longer that one.
 struct ExplainState {
     int presses = 0;
     Explanation explanation;
+    GameCells grid{};
+    // Whether the explanation still fits the grid shown: any change to the digits or the
+    // marks that the presses did not make starts them again.
+    bool Fits(const GameCells& shown) const { return presses == 0 || grid == shown; }
 };
+
+// What the second press says: the deduction, then which cells show it, so that a screen
+// reader hears them without hunting: "... Highlighted: row 5, column 3 and row 4, column 6."
+std::string SecondPressText(const Explanation& explanation);
 
 // One press of Explain Next Step: the first finds the next step and names it, the second says
 // its deduction (the cells to highlight are then in state.explanation.highlights), the third

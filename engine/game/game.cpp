@@ -1,11 +1,32 @@
 // game.cpp: the game's operations, the record of what they change, and the status rules.
 #include "game.h"
 
+#include "translation.h"
+
 namespace {
 
-std::string Plural(int count, const char* one, const char* many)
+std::string TimeTaken(std::int64_t seconds)
 {
-    return std::to_string(count) + ' ' + (count == 1 ? one : many);
+    if (seconds < 60)
+        return FillArguments(Translate("Status", "%1 s", "seconds taken"), {std::to_string(seconds)});
+    if (seconds < 3600)
+        return FillArguments(Translate("Status", "%1 min %2 s", "minutes and seconds taken"),
+                             {std::to_string(seconds / 60), std::to_string(seconds % 60)});
+    return FillArguments(Translate("Status", "%1 h %2 min", "hours and minutes taken"),
+                         {std::to_string(seconds / 3600), std::to_string(seconds % 3600 / 60)});
+}
+
+// "12 cells left." and "3 cells clash.", as the live line counts them.
+std::string CellsLeft(int empty)
+{
+    return empty == 1 ? Translate("Status", "%n cell left.", nullptr, empty)
+                      : Translate("Status", "%n cells left.", nullptr, empty);
+}
+
+std::string CellsClash(int clashing)
+{
+    return clashing == 1 ? Translate("Status", "%n cell clashes.", nullptr, clashing)
+                         : Translate("Status", "%n cells clash.", nullptr, clashing);
 }
 
 } // namespace
@@ -24,36 +45,68 @@ CellState UnpackCell(std::uint16_t packed)
 
 std::string SolvedMessage(std::int64_t seconds)
 {
-    std::string taken;
-    if (seconds < 60) {
-        taken = std::to_string(seconds) + " s";
-    } else if (seconds < 3600) {
-        taken = std::to_string(seconds / 60) + " min " + std::to_string(seconds % 60) + " s";
-    } else {
-        taken = std::to_string(seconds / 3600) + " h " + std::to_string(seconds % 3600 / 60) + " min";
-    }
-    return "Solved in " + taken + ".  Choose File > New Puzzle for another.";
+    return FillArguments(Translate("Status", "Solved in %1.  Choose File > New Puzzle for another."),
+                         {TimeTaken(seconds)});
+}
+
+std::string ClockText(std::int64_t seconds)
+{
+    const auto twoDigits = [](std::int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    if (seconds < 3600)
+        return std::to_string(seconds / 60) + ":" + twoDigits(seconds % 60);
+    return std::to_string(seconds / 3600) + ":" + twoDigits(seconds % 3600 / 60) + ":" +
+           twoDigits(seconds % 60);
+}
+
+std::string ClockSpokenText(std::int64_t seconds)
+{
+    const int hours = static_cast<int>(seconds / 3600);
+    const int minutes = static_cast<int>(seconds % 3600 / 60);
+    const int rest = static_cast<int>(seconds % 60);
+    std::string parts;
+    if (hours > 0)
+        parts = hours == 1 ? Translate("Status", "%n hour", nullptr, hours)
+                           : Translate("Status", "%n hours", nullptr, hours);
+    if (hours > 0 || minutes > 0)
+        parts +=
+            (parts.empty() ? "" : " ") + (minutes == 1 ? Translate("Status", "%n minute", nullptr, minutes)
+                                                       : Translate("Status", "%n minutes", nullptr, minutes));
+    parts += (parts.empty() ? "" : " ") + (rest == 1 ? Translate("Status", "%n second", nullptr, rest)
+                                                     : Translate("Status", "%n seconds", nullptr, rest));
+    return FillArguments(Translate("Status", "Time played %1"), {parts});
+}
+
+std::string SolvedBestMessage(std::int64_t seconds, const std::string& kind)
+{
+    return FillArguments(
+        Translate("Status", "Solved in %1, your best %2 time yet.  Choose File > New Puzzle for another."),
+        {TimeTaken(seconds), kind});
 }
 
 std::string LiveMessage(int empty, int clashing)
 {
     if (empty == 0)
-        return clashing == 0 ? std::string("The grid is full.")
-                             : "The grid is full, but " + Plural(clashing, "cell clashes.", "cells clash.");
-    const std::string left = Plural(empty, "cell left.", "cells left.");
+        return clashing == 0 ? Translate("Status", "The grid is full.")
+               : clashing == 1
+                   ? Translate("Status", "The grid is full, but %n cell clashes.", nullptr, clashing)
+                   : Translate("Status", "The grid is full, but %n cells clash.", nullptr, clashing);
     if (clashing == 0)
-        return left;
-    return Plural(clashing, "cell clashes.", "cells clash.") + "  " + left;
+        return CellsLeft(empty);
+    return JoinSentences(CellsClash(clashing), CellsLeft(empty));
 }
 
-Game::Game(const Clock& clock) : clock_(clock), status_(WELCOME_MESSAGE) {}
-
-int Game::EmptyCount() const
+Game::Game(const SteadyClock& clock)
+    : clock_(clock), status_(Translate("Status", WELCOME_MESSAGE)), shownStatus_(status_)
 {
-    int empty = 0;
-    for (const CellState& state : cells_)
-        empty += state.digit == 0 ? 1 : 0;
-    return empty;
+}
+
+const CellSet& Game::Clashes() const
+{
+    if (!clashesKnown_) {
+        clashes_ = ClashingCells(GridOfDigits(cells_));
+        clashesKnown_ = true;
+    }
+    return clashes_;
 }
 
 bool Game::IsBlank() const
@@ -62,6 +115,50 @@ bool Game::IsBlank() const
         if (state.digit != 0 || state.marks != 0)
             return false;
     return true;
+}
+
+std::int64_t Game::PlayedMilliseconds() const
+{
+    if (runningSince_ < 0)
+        return progress_.playedMs;
+    return progress_.playedMs + std::max<std::int64_t>(0, clock_.Milliseconds() - runningSince_);
+}
+
+void Game::HoldClock(bool held)
+{
+    held_ = held;
+    UpdateClock();
+}
+
+void Game::UpdateClock()
+{
+    const bool run = progress_.timed && !held_ && !IsSolved();
+    if (run == ClockRunning())
+        return;
+    if (run) {
+        runningSince_ = clock_.Milliseconds();
+    } else {
+        progress_.playedMs = PlayedMilliseconds();
+        runningSince_ = -1;
+    }
+}
+
+PuzzleProgress Game::Progress() const
+{
+    PuzzleProgress progress = progress_;
+    progress.playedMs = PlayedMilliseconds();
+    return progress;
+}
+
+void Game::SetProgress(const PuzzleProgress& progress)
+{
+    if (!pendingProgressSet_) {
+        pendingProgressSet_ = true;
+        pendingProgress_ = Progress();
+    }
+    progress_ = progress;
+    runningSince_ = -1;
+    UpdateClock();
 }
 
 void Game::Set(int cell, const CellState& state)
@@ -73,18 +170,12 @@ void Game::Set(int cell, const CellState& state)
         pendingCells_.set(at);
         pendingBefore_[at] = cells_[at];
     }
+    if (cells_[at].digit != state.digit) {
+        emptyCount_ += (state.digit == 0 ? 1 : 0) - (cells_[at].digit == 0 ? 1 : 0);
+        clashesKnown_ = false;
+    }
     cells_[at] = state;
     touched_.set(at);
-}
-
-void Game::Publish()
-{
-    const CellSet clashes = ClashingCells(GridOfDigits(cells_));
-    const CellSet changed = touched_ | (clashes ^ clashes_);
-    clashes_ = clashes;
-    touched_.reset();
-    if (observer_ != nullptr && changed.any())
-        observer_->CellsChanged(changed);
 }
 
 bool Game::Enter(int cell, int digit)
@@ -96,13 +187,13 @@ bool Game::Enter(int cell, int digit)
         return false;
     // The first digit typed into a grid without digits starts the clock of a puzzle of
     // one's own, pencil marks or not.
-    if (digit != 0 && startedAt_ == NOT_TIMED && EmptyCount() == CELL_COUNT)
-        SetStarted(clock_.Seconds());
+    if (digit != 0 && !progress_.timed && EmptyCount() == CELL_COUNT)
+        SetProgress({.timed = true});
     if (digit == 0)
         Set(cell, {});
     else
         PlaceDigit(cell, {static_cast<std::uint8_t>(digit), Origin::Player, 0});
-    Publish();
+    UpdateClock();
     FollowPlayer(true);
     return true;
 }
@@ -121,12 +212,11 @@ void Game::PlaceDigit(int cell, const CellState& state)
 
 bool Game::ToggleMark(int cell, int digit)
 {
-    if (digit < 1 || digit > 9 || Digit(cell) != 0)
+    if (!IsDigit(digit) || Digit(cell) != 0)
         return false;
     CellState state = Cell(cell);
     state.marks = static_cast<DigitSet>(state.marks ^ DigitSetOf(digit));
     Set(cell, state);
-    Publish();
     return true;
 }
 
@@ -136,7 +226,6 @@ bool Game::SetMarks(int cell, DigitSet marks)
     if (Digit(cell) != 0 || Cell(cell).marks == marks)
         return false;
     Set(cell, {0, Origin::Empty, marks});
-    Publish();
     return true;
 }
 
@@ -146,7 +235,6 @@ void Game::SetAllMarks(const std::array<DigitSet, CELL_COUNT>& marks)
         if (Digit(cell) == 0)
             Set(cell, {0, Origin::Empty,
                        static_cast<DigitSet>(marks[static_cast<std::size_t>(cell)] & EVERY_DIGIT)});
-    Publish();
 }
 
 void Game::PlaceHelp(int cell, int digit)
@@ -154,21 +242,20 @@ void Game::PlaceHelp(int cell, int digit)
     if (Digit(cell) == digit)
         return;
     PlaceDigit(cell, {static_cast<std::uint8_t>(digit), Origin::Help, 0});
-    Publish();
+    UpdateClock();
 }
 
 void Game::ClearCell(int cell)
 {
     Set(cell, {});
-    Publish();
+    UpdateClock();
 }
 
 void Game::ClearAll()
 {
     for (int cell = 0; cell < CELL_COUNT; ++cell)
         Set(cell, {});
-    SetStarted(NOT_TIMED);
-    Publish();
+    SetProgress({});
 }
 
 bool Game::Restart()
@@ -185,12 +272,14 @@ bool Game::Restart()
     for (int cell = 0; cell < CELL_COUNT; ++cell)
         if (Cell(cell).origin != Origin::Clue)
             Set(cell, {});
-    SetStarted(clock_.Seconds());
-    Publish();
+    // The clock starts again; the puzzle stays what it was made as, and help used on it stays used.
+    SetProgress({.timed = true, .grade = progress_.grade, .helped = progress_.helped});
     return true;
 }
 
-void Game::StartPuzzle(const GameCells& cells)
+void Game::StartPuzzle(const GameCells& cells, int grade) { Resume(cells, {.timed = true, .grade = grade}); }
+
+void Game::Resume(const GameCells& cells, const PuzzleProgress& progress)
 {
     for (int cell = 0; cell < CELL_COUNT; ++cell) {
         CellState state = cells[static_cast<std::size_t>(cell)];
@@ -203,27 +292,17 @@ void Game::StartPuzzle(const GameCells& cells)
             state.origin = Origin::Clue;
         Set(cell, state);
     }
-    SetStarted(clock_.Seconds());
-    Publish();
+    SetProgress(progress);
 }
 
 void Game::SetStatus(std::string_view text, StatusKind kind)
 {
     statusKind_ = kind;
-    if (status_ == text)
-        return;
+    statusWritten_ = true;
     status_ = text;
-    if (observer_ != nullptr)
-        observer_->StatusChanged();
 }
 
-void Game::UpdateNow()
-{
-    if (observer_ != nullptr)
-        observer_->UpdateNow();
-}
-
-GameChange Game::TakeChange()
+GameChange Game::EndStep()
 {
     GameChange change;
     // A cell changed and changed back belongs to no step.
@@ -234,17 +313,25 @@ GameChange Game::TakeChange()
     for (std::size_t cell = 0; cell < CELL_COUNT; ++cell)
         if (change.cells.test(cell))
             change.other.push_back(PackCell(pendingBefore_[cell]));
-    change.clockChanged = pendingStart_ != startedAt_;
-    change.otherStart = pendingStart_;
+    // A step that changed the grid without a word of its own leaves no message of an earlier
+    // step standing: a mark struck after Explain's words, say, or a digit after New Puzzle's.
+    if (change.cells.any() && !statusWritten_)
+        SetStatus(LiveMessage(EmptyCount(), static_cast<int>(Clashes().count())), StatusKind::Live);
+    change.clockChanged = pendingProgressSet_ && pendingProgress_ != Progress();
+    change.otherProgress = pendingProgress_;
     pendingCells_.reset();
-    pendingStart_ = startedAt_;
+    pendingProgressSet_ = false;
+    statusWritten_ = false;
     return change;
 }
 
 void Game::Exchange(GameChange& change)
 {
-    // Whatever was pending belongs to no step; an undo never mixes with it.
-    TakeChange();
+    // The exchange is no step of its own: what it sets is not recorded, and whatever was
+    // recorded before it stays recorded.
+    const CellSet pendingCells = pendingCells_;
+    const bool pendingProgressSet = pendingProgressSet_;
+    const bool statusWritten = statusWritten_;
     std::size_t next = 0;
     for (std::size_t cell = 0; cell < CELL_COUNT; ++cell) {
         if (!change.cells.test(cell))
@@ -253,27 +340,43 @@ void Game::Exchange(GameChange& change)
         Set(static_cast<int>(cell), UnpackCell(change.other[next]));
         change.other[next++] = PackCell(shown);
     }
-    if (change.clockChanged)
-        std::swap(startedAt_, change.otherStart);
-    Publish();
-    TakeChange();
+    if (change.clockChanged) {
+        const PuzzleProgress shown = Progress();
+        progress_ = change.otherProgress;
+        runningSince_ = -1;
+        change.otherProgress = shown;
+    }
+    UpdateClock();
     FollowPlayer(false);
+    pendingCells_ = pendingCells;
+    pendingProgressSet_ = pendingProgressSet;
+    statusWritten_ = statusWritten;
+}
+
+GameEvents Game::TakeEvents()
+{
+    GameEvents events;
+    const CellSet& clashes = Clashes();
+    events.cells = touched_ | (clashes ^ shownClashes_);
+    shownClashes_ = clashes;
+    touched_.reset();
+    events.status = status_ != shownStatus_;
+    shownStatus_ = status_;
+    return events;
 }
 
 void Game::FollowPlayer(bool typed)
 {
     const int empty = EmptyCount();
-    const int clashing = static_cast<int>(clashes_.count());
+    const int clashing = static_cast<int>(Clashes().count());
     // Finished: by typing, with the time taken; by a step undone or redone, which may be
     // SOLVE's as well as the player's, without. It describes the grid, so the next change
     // replaces it.
     if (empty == 0 && clashing == 0) {
-        const bool timed = typed && startedAt_ != NOT_TIMED;
-        SetStatus(timed ? SolvedMessage(clock_.Seconds() - startedAt_) : std::string(SOLVED_UNTIMED_MESSAGE),
+        const bool timed = typed && progress_.timed;
+        SetStatus(timed ? SolvedMessage(PlayedSeconds()) : Translate("Status", SOLVED_UNTIMED_MESSAGE),
                   StatusKind::DescribesGrid);
         return;
     }
-    // Undo and redo change the grid as a command does, so what any message said of it goes.
-    if (!typed || empty == 0 || statusKind_ != StatusKind::Lasting)
-        SetStatus(LiveMessage(empty, clashing), StatusKind::Live);
+    SetStatus(LiveMessage(empty, clashing), StatusKind::Live);
 }

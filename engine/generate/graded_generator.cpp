@@ -1,12 +1,16 @@
 // graded_generator.cpp: drawing a solution grid and taking clues away in symmetric pairs.
 #include "graded_generator.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdlib>
 
+#include "grid_transform.h"
+#include "practice_pool.h"
 #include "search.h"
 #include "solution_count.h"
+#include "solver.h"
 
 namespace {
 
@@ -44,7 +48,9 @@ bool FillAtRandom(const BitBoard& board, RandomSource& random, BitBoard& solutio
     return false;
 }
 
-CellGrid RandomSolution(RandomSource& random)
+} // namespace
+
+CellGrid RandomSolutionGrid(RandomSource& random)
 {
     BitBoard solution;
     FillAtRandom(BitBoard(), random, solution); // an empty grid always has a completion
@@ -53,11 +59,14 @@ CellGrid RandomSolution(RandomSource& random)
     return grid;
 }
 
+namespace {
+
+// One solution, and no technique beyond the grade needed; Extreme allows every technique.
 bool Acceptable(const CellGrid& puzzle, Grade grade)
 {
     if (CountCompletions(puzzle, 2) != 1)
         return false;
-    return grade == Grade::Expert || GradePuzzle(puzzle).grade <= grade;
+    return grade == Grade::Extreme || GradePuzzle(puzzle, nullptr, grade).grade <= grade;
 }
 
 void CountClues(GradedPuzzle& made)
@@ -81,7 +90,7 @@ void SetPair(CellGrid& puzzle, const CellGrid& solution, int first, bool clue)
 GradedPuzzle Attempt(RandomSource& random, Grade grade)
 {
     GradedPuzzle made;
-    made.solution = RandomSolution(random);
+    made.solution = RandomSolutionGrid(random);
     made.puzzle = made.solution;
     for (auto& row : made.puzzle.given)
         for (auto& given : row)
@@ -93,8 +102,10 @@ GradedPuzzle Attempt(RandomSource& random, Grade grade)
     Shuffle(pairs, pairs.size(), random);
     // Hard puzzles are rare among those dug only as far as Hard allows, since the simpler
     // techniques nearly always suffice; they are common one step back from Expert. So Hard
-    // digs as for Expert and then gives back removed pairs until the grade comes down.
-    const Grade digTo = grade == Grade::Hard ? Grade::Expert : grade;
+    // digs as far as one solution allows and then gives back removed pairs until the grade
+    // comes down; Expert does the same, since grading every removal with the chains would
+    // cost more than giving a few back.
+    const Grade digTo = grade >= Grade::Hard ? Grade::Extreme : grade;
     std::array<int, 41> removed{};
     std::size_t removedCount = 0;
     for (const int first : pairs) {
@@ -105,12 +116,15 @@ GradedPuzzle Attempt(RandomSource& random, Grade grade)
             removed[removedCount++] = first;
         }
     }
-    made.grade = GradePuzzle(made.puzzle).grade;
-    if (grade == Grade::Hard && made.grade == Grade::Expert) {
+    // Up to Hard, the grade past which the grader looks no further is Hard's, so that a
+    // puzzle beyond it counts as Expert, as it always has.
+    const Grade ceiling = std::max(grade, Grade::Hard);
+    made.grade = GradePuzzle(made.puzzle, nullptr, ceiling).grade;
+    if ((grade == Grade::Hard || grade == Grade::Expert) && made.grade > grade) {
         Shuffle(removed, removedCount, random);
-        for (std::size_t i = 0; i < removedCount && made.grade == Grade::Expert; ++i) {
+        for (std::size_t i = 0; i < removedCount && made.grade > grade; ++i) {
             SetPair(made.puzzle, made.solution, removed[i], true);
-            made.grade = GradePuzzle(made.puzzle).grade;
+            made.grade = GradePuzzle(made.puzzle, nullptr, ceiling).grade;
         }
     }
     CountClues(made);
@@ -120,6 +134,28 @@ GradedPuzzle Attempt(RandomSource& random, Grade grade)
 } // namespace
 
 GradedPuzzle MakeGradedPuzzle(RandomSource& random, Grade grade)
+{
+    const std::span<const char* const> pool = ExtremePool();
+    if (grade != Grade::Extreme || pool.empty())
+        return SearchGradedPuzzle(random, grade);
+    const char* drawn = pool[static_cast<std::size_t>(NextRandom(random)) % pool.size()];
+    CellGrid clues;
+    for (int cell = 0; cell < CELL_COUNT; ++cell) {
+        const bool digit = drawn[cell] >= '1' && drawn[cell] <= '9';
+        clues.values[RowOf(cell)][ColumnOf(cell)] = digit ? drawn[cell] - '0' : 0;
+        clues.given[RowOf(cell)][ColumnOf(cell)] = digit ? 1 : 0;
+    }
+    GradedPuzzle made;
+    made.puzzle = Transformed(clues, RandomTransform(random, true));
+    made.solution = made.puzzle;
+    SolveGrid(made.solution);
+    made.grade = Grade::Extreme;
+    made.attempts = 1;
+    CountClues(made);
+    return made;
+}
+
+GradedPuzzle SearchGradedPuzzle(RandomSource& random, Grade grade)
 {
     GradedPuzzle closest;
     for (int attempt = 1; attempt <= MAX_GRADED_ATTEMPTS; ++attempt) {

@@ -139,16 +139,19 @@ Explanation ExplainStep(const Step& step, const CandidateBoard& board, const Gam
                 return elimination.digits;
         return DigitSet{0};
     };
-    const bool single = step.placeCell >= 0;
+    const bool single = step.technique <= Technique::NakedSingle;
     for (const std::uint8_t cell : step.cells) {
         std::string why = single ? TargetWhy(step) : PatternWhy(step, board, cell);
         if (struck(cell) != 0)
             why += "  " + LosesWhy(struck(cell));
         explanation.highlights.push_back({cell, why});
     }
-    if (single) {
+    if (single)
         for (const auto& [cell, digit] : Witnesses(step, board))
             explanation.highlights.push_back({cell, WitnessWhy(step, digit)});
+    if (step.placeCell >= 0) {
+        if (std::find(step.cells.begin(), step.cells.end(), step.placeCell) == step.cells.end())
+            explanation.highlights.push_back({step.placeCell, PatternWhy(step, board, step.placeCell)});
         explanation.placeCell = step.placeCell;
         explanation.placeDigit = LowestDigit(step.digits);
     }
@@ -200,7 +203,14 @@ Explanation ExplainNextStep(const GameCells& shown)
         if (at.digit == 0 && at.marks != 0)
             board.candidates[cell] &= at.marks;
     }
-    if (const std::optional<Step> step = SimplestStep(board))
+    // The clues have one solution here, so the uniqueness techniques may rely on it.
+    std::uint8_t solutionDigits[CELL_COUNT];
+    for (int cell = 0; cell < CELL_COUNT; ++cell)
+        solutionDigits[cell] = static_cast<std::uint8_t>(solution.values[RowOf(cell)][ColumnOf(cell)]);
+    PuzzleFacts facts;
+    facts.oneSolution = true;
+    facts.solution = solutionDigits;
+    if (const std::optional<Step> step = SimplestStep(board, facts))
         return ExplainStep(*step, board, shown);
     return Plain(Finding::Stuck, STUCK_TEXT);
 }

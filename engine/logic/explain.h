@@ -6,12 +6,15 @@
 // Before any technique the grid itself is checked, one finding at a time: a clash, then a
 // digit that does not fit the one solution of the clues, then pencil marks that leave out a
 // cell's digit (steps taken from such marks could place wrong digits, so the marks are put
-// right first). Digits with no completion, clues with several solutions, a solved grid and
-// techniques that get stuck are said plainly, with nothing to highlight or do.
+// right first). Digits with no completion, clues with several solutions and a solved grid
+// are said plainly, with nothing to highlight or do. On clues with one solution the
+// techniques always find a step, the last of them a proof by contradiction; should none ever
+// be found, that is said plainly too (Finding::Stuck).
 //
 // The techniques work on the candidates the digits allow, narrowed by the player's marks
 // where a cell shows any; a cell without marks counts as holding every candidate its digits
-// allow, so striking there first fills its marks in.
+// allow, so striking there first fills its marks in. Since the clues' one solution is known,
+// the uniqueness techniques may rely on it.
 #pragma once
 
 #include <array>

@@ -1,4 +1,4 @@
-// technique_subsets.cpp: naked and hidden pairs and triples.
+// technique_subsets.cpp: naked and hidden pairs, triples and quads.
 //
 // Naked: n cells of a unit whose candidates together are n digits hold those digits, so the
 // rest of the unit loses them. Hidden: n digits whose places in a unit are the same n cells
@@ -9,7 +9,9 @@
 
 std::optional<Step> FindNakedSubset(const CandidateBoard& board, int size)
 {
-    const Technique technique = size == 2 ? Technique::NakedPair : Technique::NakedTriple;
+    const Technique technique = size == 2   ? Technique::NakedPair
+                                : size == 3 ? Technique::NakedTriple
+                                            : Technique::NakedQuad;
     for (int unit = 0; unit < UNIT_COUNT; ++unit) {
         const auto& cells = UNITS.units[unit];
         int small[GRID_SIZE]; // positions in the unit of cells with 2..size candidates
@@ -19,7 +21,8 @@ std::optional<Step> FindNakedSubset(const CandidateBoard& board, int size)
             if (candidates >= 2 && candidates <= size)
                 small[count++] = i;
         }
-        std::optional<Step> found;
+        Step found;
+        bool isFound = false;
         ForEachChoice(count, size, [&](const int* picks) {
             DigitSet together = 0;
             unsigned chosen = 0;
@@ -43,9 +46,10 @@ std::optional<Step> FindNakedSubset(const CandidateBoard& board, int size)
             step.digits = together;
             step.within.Add(static_cast<std::uint8_t>(unit));
             found = step;
+            isFound = true;
             return true;
         });
-        if (found)
+        if (isFound)
             return found;
     }
     return std::nullopt;
@@ -53,7 +57,9 @@ std::optional<Step> FindNakedSubset(const CandidateBoard& board, int size)
 
 std::optional<Step> FindHiddenSubset(const CandidateBoard& board, int size)
 {
-    const Technique technique = size == 2 ? Technique::HiddenPair : Technique::HiddenTriple;
+    const Technique technique = size == 2   ? Technique::HiddenPair
+                                : size == 3 ? Technique::HiddenTriple
+                                            : Technique::HiddenQuad;
     for (int unit = 0; unit < UNIT_COUNT; ++unit) {
         const auto& cells = UNITS.units[unit];
         DigitSet places[GRID_SIZE] = {}; // per digit, its positions in the unit (as a nine-bit set)
@@ -68,7 +74,8 @@ std::optional<Step> FindHiddenSubset(const CandidateBoard& board, int size)
             if (placeCount >= 2 && placeCount <= size)
                 digits[count++] = digit;
         }
-        std::optional<Step> found;
+        Step found;
+        bool isFound = false;
         ForEachChoice(count, size, [&](const int* picks) {
             DigitSet where = 0;
             DigitSet kept = 0;
@@ -93,9 +100,10 @@ std::optional<Step> FindHiddenSubset(const CandidateBoard& board, int size)
             step.digits = kept;
             step.within.Add(static_cast<std::uint8_t>(unit));
             found = step;
+            isFound = true;
             return true;
         });
-        if (found)
+        if (isFound)
             return found;
     }
     return std::nullopt;

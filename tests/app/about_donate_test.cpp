@@ -227,6 +227,41 @@ TEST(OnDonate, ABrowserStillStartingCountsAsOpenedAndTheWindowKeepsDrawing)
     QTest::qWait(100); // the finished process is cleaned up
 }
 
+// A browser left running belongs to the application while Cellwright runs, and is never
+// stopped by it: not when the program ends first and everything it owns goes.
+TEST(OnDonate, ABrowserLeftRunningIsOwnedAndOutlivesTheProgram)
+{
+    FakeOpener opener("for i in $(seq 600); do [ -e release ] && break; sleep 0.05; done; touch ended");
+    BrowserDesktop desktop;
+    OnDonate(desktop, kPage, "pay.example.org");
+    EXPECT_TRUE(desktop.messages.empty());
+    QObject* running = QCoreApplication::instance()->findChild<QObject*>(QStringLiteral("browser opener"));
+    ASSERT_NE(running, nullptr);
+    delete running; // as when the application ends
+    QFile release(opener.folder.filePath(QStringLiteral("release")));
+    ASSERT_TRUE(release.open(QIODevice::WriteOnly));
+    release.close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opener.Has("ended"); }, 30000)) << "the browser was stopped";
+}
+
+// Once the browser has ended, nothing of the opener is left.
+TEST(OnDonate, AnOpenerThatEndsLaterIsCleanedUp)
+{
+    FakeOpener opener("for i in $(seq 600); do [ -e release ] && break; sleep 0.05; done");
+    BrowserDesktop desktop;
+    OnDonate(desktop, kPage, "pay.example.org");
+    ASSERT_NE(QCoreApplication::instance()->findChild<QObject*>(QStringLiteral("browser opener")), nullptr);
+    QFile release(opener.folder.filePath(QStringLiteral("release")));
+    ASSERT_TRUE(release.open(QIODevice::WriteOnly));
+    release.close();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            return QCoreApplication::instance()->findChild<QObject*>(QStringLiteral("browser opener")) ==
+                   nullptr;
+        },
+        30000));
+}
+
 // Stands in for the desktop's URL handling, where there is no xdg-open.
 class RecordingBrowser : public QTextBrowser {
 public:

@@ -26,7 +26,7 @@ protected:
 TEST_F(ExplainTest, ThreePressesByTheShortcut)
 {
     const StoredPuzzle puzzle = GradedPuzzles().front();
-    game.StartPuzzle(CluesFromText(puzzle.puzzle));
+    Change([&](Game& g) { g.StartPuzzle(CluesFromText(puzzle.puzzle)); });
     Cell(0, 0)->setFocus();
     const Explanation expected = ExplainNextStep(game.Cells());
 
@@ -36,7 +36,8 @@ TEST_F(ExplainTest, ThreePressesByTheShortcut)
         EXPECT_FALSE(At(cell)->View().explained);
 
     Press();
-    EXPECT_EQ(Status().toStdString(), expected.second);
+    EXPECT_EQ(Status().toStdString(), SecondPressText(expected));
+    EXPECT_EQ(Status().toStdString().rfind(expected.second, 0), 0u) << "the deduction comes first";
     ASSERT_FALSE(expected.highlights.empty());
     for (const HighlightedCell& highlighted : expected.highlights) {
         EXPECT_TRUE(At(highlighted.cell)->View().explained) << highlighted.cell;
@@ -61,7 +62,7 @@ TEST_F(ExplainTest, ThreePressesByTheShortcut)
 TEST_F(ExplainTest, AChangeToTheGridStartsAgainAtTheFirstPress)
 {
     const StoredPuzzle puzzle = GradedPuzzles().front();
-    game.StartPuzzle(CluesFromText(puzzle.puzzle));
+    Change([&](Game& g) { g.StartPuzzle(CluesFromText(puzzle.puzzle)); });
     int empty = 0;
     while (game.Digit(empty) != 0)
         ++empty;
@@ -79,19 +80,38 @@ TEST_F(ExplainTest, AChangeToTheGridStartsAgainAtTheFirstPress)
     EXPECT_EQ(Status().toStdString(), ExplainNextStep(game.Cells()).first);
 }
 
-TEST_F(ExplainTest, StuckPuzzlesPointToHint)
+// The first press's words name a step of the grid as it was; a mark struck by a key changes
+// the grid, so they give way to the live line, and the next press names the step anew.
+TEST_F(ExplainTest, AMarkTakesTheWordsAway)
 {
-    // An Expert puzzle the techniques cannot finish: pressed through to where they stop.
+    const StoredPuzzle puzzle = GradedPuzzles().front();
+    Change([&](Game& g) { g.StartPuzzle(CluesFromText(puzzle.puzzle)); });
+    int empty = 0;
+    while (game.Digit(empty) != 0)
+        ++empty;
+    At(empty)->setFocus();
+    Press();
+    ASSERT_EQ(Status().toStdString(), ExplainNextStep(game.Cells()).first);
+    QTest::keyClick(At(empty), Qt::Key_4, Qt::ControlModifier);
+    ASSERT_NE(game.Cell(empty).marks, 0);
+    EXPECT_EQ(Status().toStdString(), LiveMessage(game.EmptyCount(), 0));
+    Press();
+    EXPECT_EQ(Status().toStdString(), ExplainNextStep(game.Cells()).first);
+}
+
+TEST_F(ExplainTest, ExpertPuzzlesAreExplainedToTheirLastCell)
+{
+    // An Expert puzzle, beyond the techniques up to Hard: pressed through to its end.
     std::string expert;
     for (const StoredPuzzle& stored : GradedPuzzles())
         if (stored.grade == "expert")
             expert = stored.puzzle;
     ASSERT_FALSE(expert.empty());
-    game.StartPuzzle(CluesFromText(expert));
+    Change([&](Game& g) { g.StartPuzzle(CluesFromText(expert)); });
     Cell(0, 0)->setFocus();
-    for (int press = 0; press < 600 && Status().toStdString() != STUCK_TEXT; ++press)
+    for (int press = 0; press < 600 && Status().toStdString() != SOLVED_TEXT; ++press)
         Press();
-    EXPECT_EQ(Status().toStdString(), STUCK_TEXT);
+    EXPECT_EQ(Status().toStdString(), SOLVED_TEXT);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // keyboard and the button commands through real widgets.
 #include <QAccessible>
 #include <QAction>
+#include <QDir>
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,7 +14,9 @@
 #include "about_box.h"
 #include "commands.h"
 #include "controls.h"
+#include "grader.h"
 #include "grid_text.h"
+#include "print_loader.h"
 #include "puzzle_file.h"
 #include "saved_text.h"
 #include "settings.h"
@@ -61,10 +64,12 @@ TEST_F(WindowTest, CaptionIconFocusAndTheTemplateSizeAsTheLeast)
 TEST(Images, BannerMatchesTheScreenScale)
 {
     for (const bool dark : {false, true}) {
-        const QPixmap single = BannerImage(1.0, dark);
-        EXPECT_EQ(single.size(), QSize(499, 43));
-        EXPECT_EQ(single.devicePixelRatio(), 1.0);
-        for (const qreal ratio : {1.5, 2.0, 3.0}) {
+        for (const qreal ratio : {1.0, 1.05}) {
+            const QPixmap single = BannerImage(ratio, dark);
+            EXPECT_EQ(single.size(), QSize(499, 43)) << ratio;
+            EXPECT_EQ(single.devicePixelRatio(), 1.0) << ratio;
+        }
+        for (const qreal ratio : {1.25, 1.5, 2.0, 3.0}) {
             const QPixmap doubled = BannerImage(ratio, dark);
             EXPECT_EQ(doubled.size(), QSize(998, 86)) << ratio;
             EXPECT_EQ(doubled.devicePixelRatio(), 2.0) << ratio;
@@ -82,6 +87,7 @@ TEST_F(WindowTest, MenuMatchesTheCommandTable)
 {
     const std::vector<MenuRow> expected = {
         {0, "&File", 0},
+        {1, "New &Game", CMD_NEW_GAME},
         {1, "&New Puzzle", 0},
         {2, "9 Initial Values", CMD_NEW_9},
         {2, "18 Initial Values", CMD_NEW_18},
@@ -97,6 +103,12 @@ TEST_F(WindowTest, MenuMatchesTheCommandTable)
         {1, "&Save Game As...", CMD_SAVE_GAME},
         {1, "&Load Game...", CMD_LOAD_GAME},
         {1, "", 0},
+        {1, "S&tatistics...", CMD_STATISTICS},
+        {1, "", 0},
+        {1, "&Print...", CMD_PRINT},
+        {1, "Print Pre&view...", CMD_PRINT_PREVIEW},
+        {1, "Print P&uzzles...", CMD_PRINT_PUZZLES},
+        {1, "", 0},
         {1, "E&xit", CMD_EXIT},
         {0, "&Edit", 0},
         {1, "&Undo", CMD_UNDO},
@@ -110,6 +122,7 @@ TEST_F(WindowTest, MenuMatchesTheCommandTable)
         {1, "Pas&te Puzzle", CMD_PASTE_PUZZLE},
         {1, "", 0},
         {1, "Re&start", CMD_RESTART},
+        {1, "Pause &Game", CMD_PAUSE},
         {1, "", 0},
         {1, "&Pencil Mode", CMD_PENCIL_MODE},
         {1, "&Fill In Pencil Marks", CMD_FILL_MARKS},
@@ -122,6 +135,7 @@ TEST_F(WindowTest, MenuMatchesTheCommandTable)
         {1, "&Actual Size", CMD_ACTUAL_SIZE},
         {1, "", 0},
         {1, "&Full Screen", CMD_FULL_SCREEN},
+        {1, "Show &Clock", CMD_SHOW_CLOCK},
         {0, "&Support", 0},
         {1, "Make a &Donation", CMD_DONATE},
         {0, "&Help", 0},
@@ -179,15 +193,15 @@ TEST_F(WindowTest, CellsAreRowMajorWithVisibleBandsAndStacks)
 TEST_F(WindowTest, ControlsDoNotOverlapAndSitInTheirFrames)
 {
     QWidget* client = window->centralWidget();
-    std::vector<QWidget*> solid; // cells, buttons, status line, labels, banner
+    std::vector<QWidget*> solid; // cells, buttons, status line, clock, labels, banner
     std::vector<QGroupBox*> frames;
     for (QWidget* child : client->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (auto* frame = qobject_cast<QGroupBox*>(child))
             frames.push_back(frame);
-        else
+        else if (!child->isHidden()) // the cover of a paused puzzle, until it is paused
             solid.push_back(child);
     }
-    EXPECT_EQ(solid.size(), static_cast<std::size_t>(CELL_COUNT + 3 + 1 + 18 + 1));
+    EXPECT_EQ(solid.size(), static_cast<std::size_t>(CELL_COUNT + 4 + 11 + 1 + 1 + 18 + 1));
     EXPECT_EQ(frames.size(), 12u);
     for (std::size_t a = 0; a < solid.size(); ++a)
         for (std::size_t b = a + 1; b < solid.size(); ++b)
@@ -204,8 +218,15 @@ TEST_F(WindowTest, ControlsDoNotOverlapAndSitInTheirFrames)
     // Each cell lies in the grid frame and in exactly one box frame.
     for (int cell = 0; cell < CELL_COUNT; ++cell)
         EXPECT_EQ(frameAround(Cell(cell / 9, cell % 9)), 2) << cell;
-    for (const int id : {CTL_HINT, CTL_SOLVE, CTL_RESET, CTL_STATUS})
+    for (const int id :
+         {CTL_HINT, CTL_CLOCK, CTL_PAUSE, CTL_SOLVE, CTL_RESET, CTL_STATUS, CTL_PAD_ERASE, CTL_PENCIL_MODE})
         EXPECT_EQ(frameAround(window->Control(id)), 1) << id;
+    // The digit pad stands in the Options frame, between Pause and SOLVE.
+    for (int digit = 1; digit <= 9; ++digit) {
+        EXPECT_EQ(frameAround(window->Control(PadId(digit))), 1) << digit;
+        EXPECT_GT(window->Control(PadId(digit))->y(), Button(CTL_PAUSE)->geometry().bottom()) << digit;
+    }
+    EXPECT_LT(window->Control(CTL_PENCIL_MODE)->geometry().bottom(), Button(CTL_SOLVE)->y());
     // Frames sit below every other control.
     const QObjectList& stack = client->children();
     for (QGroupBox* frame : frames)
@@ -268,7 +289,7 @@ TEST_F(WindowTest, ScreenReaderPointsAtWhatAClickHits)
         EXPECT_EQ(AccessibleAt(window.get(), centre)->object(), clicked) << i;
         ++controls;
     }
-    EXPECT_EQ(controls, CELL_COUNT + 3 + 1 + 18 + 1 + 12);
+    EXPECT_EQ(controls, CELL_COUNT + 4 + 11 + 1 + 1 + 18 + 1 + 12);
     const QPoint hint = Button(CTL_HINT)->mapToGlobal(Button(CTL_HINT)->rect().center());
     EXPECT_EQ(AccessibleAt(window.get(), hint)->text(QAccessible::Name), QStringLiteral("HINT"));
 }
@@ -288,7 +309,11 @@ TEST_F(WindowTest, ScreenReaderMeetsTheControlsInTemplateOrder)
     for (int cell = 0; cell < CELL_COUNT; ++cell)
         expected << QStringLiteral("Row %1, column %2").arg(cell / 9 + 1).arg(cell % 9 + 1);
     expected << QStringLiteral("SOLVE") << QStringLiteral("Reset") << QString::fromLatin1(WELCOME_MESSAGE)
-             << QStringLiteral("Messages") << QStringLiteral("Options") << QStringLiteral("HINT");
+             << QStringLiteral("Messages") << QStringLiteral("Options") << QStringLiteral("HINT")
+             << QStringLiteral("Time played 0 seconds") << QStringLiteral("Pause");
+    for (int digit = 1; digit <= 9; ++digit)
+        expected << QString::number(digit);
+    expected << QStringLiteral("Erase") << QStringLiteral("Pencil Mode");
     for (int column = 1; column <= 9; ++column)
         expected << QStringLiteral("Column %1").arg(column);
     for (int row = 1; row <= 9; ++row)
@@ -388,6 +413,31 @@ TEST_F(WindowTest, NewPuzzleItemsRevealTheirCount)
     }
 }
 
+// A New Puzzle item paints "Please wait" before it works, and then the new game's message,
+// even when that is the message that stood before.
+TEST_F(WindowTest, NewPuzzlePaintsPleaseWaitFirst)
+{
+    struct PaintedTexts : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                texts << qobject_cast<QLabel*>(watched)->text();
+            return false;
+        }
+        QStringList texts;
+    } painted;
+    auto* status = qobject_cast<QLabel*>(window->Control(CTL_STATUS));
+    status->installEventFilter(&painted);
+    for (int round = 0; round < 2; ++round) {
+        painted.texts.clear();
+        window->MenuAction(CMD_NEW_27)->trigger();
+        ASSERT_FALSE(painted.texts.isEmpty());
+        EXPECT_EQ(painted.texts.front().toStdString(), PLEASE_WAIT_MESSAGE) << round;
+        EXPECT_EQ(Status().toStdString(), NewGameMessage(27)) << round;
+    }
+    status->removeEventFilter(&painted);
+}
+
 TEST_F(WindowTest, GradedItemsShowUniquePuzzlesThatSolve)
 {
     for (const int command : {CMD_NEW_EASY, CMD_NEW_MEDIUM, CMD_NEW_HARD, CMD_NEW_EXPERT}) {
@@ -436,6 +486,116 @@ TEST_F(WindowTest, FileAndSupportCommandsReachTheirHandlers)
     EXPECT_EQ(desktop.openedUrls[0], DONATION_PAGE);
     ASSERT_EQ(desktop.messages.size(), 3u);
     EXPECT_EQ(desktop.messages[2].first, "Donate a buck or two...");
+}
+
+// Ctrl+P opens the print dialog for the puzzle shown, owned by the window.
+TEST_F(WindowTest, CtrlPOpensThePrintDialog)
+{
+    window->MenuAction(CMD_NEW_EASY)->trigger();
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            caption = dialog->metaObject()->className();
+            EXPECT_EQ(dialog->parentWidget(), window.get());
+            dialog->close();
+        }
+    });
+    QTest::keyClick(Cell(0, 0), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(caption, QStringLiteral("QPrintDialog"));
+}
+
+// Without its printing part, or with one of another build, the program says it cannot print,
+// and calls nothing in a foreign module; the right one found again, it prints.
+TEST_F(WindowTest, PrintingSaysWhenItsModuleIsMissingOrForeign)
+{
+    struct Case {
+        QString module;
+        std::string startOfMessage;
+        std::string endOfMessage;
+    };
+    const QString missing = QDir::temp().filePath(QStringLiteral("no-such-folder/cellwright-print.so"));
+    const Case cases[] = {
+        {missing,
+         "Cellwright cannot print: its printing part could not be loaded from \"" + missing.toStdString() +
+             "\".  ",
+         ""},
+        {QStringLiteral(FOREIGN_PRINT_MODULE), "Cellwright cannot print: \"" FOREIGN_PRINT_MODULE "\"",
+         " belongs to another version of Cellwright."},
+    };
+    for (const Case& test : cases) {
+        SetPrintModuleFile(test.module);
+        desktop.messages.clear();
+        for (const int command : {CMD_PRINT, CMD_PRINT_PREVIEW, CMD_PRINT_PUZZLES})
+            window->MenuAction(command)->trigger();
+        ASSERT_EQ(desktop.messages.size(), 3u) << test.module.toStdString();
+        for (const auto& [caption, text] : desktop.messages) {
+            EXPECT_EQ(caption, "Print...");
+            EXPECT_EQ(text.rfind(test.startOfMessage, 0), 0u) << text;
+            EXPECT_TRUE(text.ends_with(test.endOfMessage)) << text;
+            EXPECT_GT(text.size(), test.startOfMessage.size() + test.endOfMessage.size() - 1) << text;
+        }
+    }
+    SetPrintModuleFile(QStringLiteral(CELLWRIGHT_PRINT_MODULE));
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            opened = dialog->inherits("QPrintDialog");
+            dialog->close();
+        }
+    });
+    window->MenuAction(CMD_PRINT)->trigger();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(desktop.messages.size(), 3u);
+}
+
+// The platform's usual keys, pressed in a cell: Ctrl+N a new puzzle of the last grade chosen
+// (Medium at first), Ctrl+S and Ctrl+O the file dialogs, F1 the About box, F2 a hint,
+// Ctrl+Q the end.
+TEST_F(WindowTest, TheUsualShortcutsWork)
+{
+    QTest::keyClick(Cell(0, 0), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(game.PuzzleGrade(), static_cast<int>(Grade::Medium));
+    EXPECT_TRUE(Status().startsWith(QStringLiteral("A new game has been initialized")));
+    window->MenuAction(CMD_NEW_HARD)->trigger();
+    QTest::keyClick(Cell(0, 0), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(game.PuzzleGrade(), static_cast<int>(Grade::Hard));
+
+    int empty = 0;
+    while (game.Digit(empty) != 0)
+        ++empty;
+    Cell(empty / 9, empty % 9)->setFocus();
+    const auto shown = [this] {
+        return std::count_if(game.Cells().begin(), game.Cells().end(),
+                             [](const CellState& state) { return state.digit != 0; });
+    };
+    const auto digits = shown();
+    QTest::keyClick(Cell(empty / 9, empty % 9), Qt::Key_F2);
+    EXPECT_TRUE(Status().startsWith(QStringLiteral("A hint has been given")));
+    EXPECT_EQ(shown(), digits + 1);
+
+    desktop.nextChoice.reset(); // the dialogs are cancelled
+    QTest::keyClick(Cell(empty / 9, empty % 9), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(Cell(empty / 9, empty % 9), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(desktop.requests.size(), 2u);
+    EXPECT_TRUE(desktop.requests[0].save);
+    EXPECT_FALSE(desktop.requests[1].save);
+
+    bool about = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = dynamic_cast<AboutBox*>(QApplication::activeModalWidget())) {
+            about = true;
+            box->accept();
+        }
+    });
+    QTest::keyClick(Cell(empty / 9, empty % 9), Qt::Key_F1);
+    EXPECT_TRUE(about);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    QSignalSpy quit(window.get(), &GridDialog::quitRequested);
+    desktop.closeChoice = CloseChoice::Discard;
+    QTest::keyClick(Cell(empty / 9, empty % 9), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(quit.count(), 1);
 }
 
 TEST_F(WindowTest, UnknownCommandsAreIgnored)
@@ -492,7 +652,9 @@ TEST_F(WindowTest, TabMovesThroughCellsThenButtons)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         ASSERT_EQ(QApplication::focusWidget(), Cell(cell / 9, cell % 9)) << cell;
     }
-    for (const int id : {CTL_HINT, CTL_SOLVE, CTL_RESET}) {
+    // Pause waits for a puzzle to time; the digit pad stands between it and SOLVE.
+    for (const int id : {CTL_HINT, PadId(1), PadId(2), PadId(3), PadId(4), PadId(5), PadId(6), PadId(7),
+                         PadId(8), PadId(9), CTL_PAD_ERASE, CTL_PENCIL_MODE, CTL_SOLVE, CTL_RESET}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), Button(id)) << id;
     }

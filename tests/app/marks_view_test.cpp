@@ -97,6 +97,7 @@ TEST_F(MarksTest, AnEntryTakesItsMarksAndThePeersMarkAsOneStep)
 TEST_F(MarksTest, FillInAndClearFromTheMenuAreUndone)
 {
     window->MenuAction(CMD_NEW_EASY)->trigger();
+    const CellGrid solution = Solution();
     window->MenuAction(CMD_FILL_MARKS)->trigger();
     for (int cell = 0; cell < CELL_COUNT; ++cell) {
         if (game.Digit(cell) != 0) {
@@ -115,7 +116,7 @@ TEST_F(MarksTest, FillInAndClearFromTheMenuAreUndone)
             EXPECT_EQ((Marks(cell) & DigitSetOf(digit)) != 0, !seen) << cell << ' ' << digit;
         }
         // The true digit is always among them.
-        EXPECT_NE(Marks(cell) & DigitSetOf(grid.values[cell / 9][cell % 9]), 0) << cell;
+        EXPECT_NE(Marks(cell) & DigitSetOf(solution.values[cell / 9][cell % 9]), 0) << cell;
     }
     EXPECT_EQ(window->MenuAction(CMD_UNDO)->text(), QStringLiteral("&Undo Fill In Pencil Marks"));
     const GameCells filled = game.Cells();
@@ -207,7 +208,8 @@ protected:
         std::vector<QWidget*> solid;
         for (QWidget* control : panel->Controls()) {
             EXPECT_TRUE(inside.contains(control->geometry())) << control->metaObject()->className();
-            if (qobject_cast<QGroupBox*>(control) == nullptr)
+            // The cover of a paused puzzle lies over the grid, hidden until it is paused.
+            if (qobject_cast<QGroupBox*>(control) == nullptr && !control->isHidden())
                 solid.push_back(control);
         }
         for (std::size_t a = 0; a < solid.size(); ++a)
@@ -224,7 +226,10 @@ protected:
         }
         // Centred in the room left over.
         const QRect cells = panel->Controls()[0]->geometry().united(panel->Controls()[80]->geometry());
-        const QRect banner = panel->Controls().back()->geometry();
+        std::size_t bannerAt = 0;
+        while (controls[bannerAt].kind != ControlKind::Banner)
+            ++bannerAt;
+        const QRect banner = panel->Controls()[bannerAt]->geometry();
         EXPECT_NEAR(banner.left() + banner.right(), inside.width() - 1, base_.width() * scale * 0.05 + 2);
         EXPECT_GT(cells.top(), banner.bottom());
         // The font grows with it; clicks still land on the control under the pointer.

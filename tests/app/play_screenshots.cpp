@@ -1,7 +1,7 @@
 // play_screenshots.cpp: writes pictures of a puzzle in play (clues, digits the player typed,
 // pencil marks, a hint, a clash and the focused digit highlighted) in the light and a dark
-// palette, at the window's own size, zoomed in twice, and filling a 1920x1080 screen, from
-// the real window on Qt's offscreen platform.
+// palette, at the window's own size, zoomed in twice, and filling a 1920x1080 screen, and the
+// digit picker open in Pencil Mode, from the real window on Qt's offscreen platform.
 // usage: play_screenshots FOLDER
 #include <QApplication>
 #include <QDir>
@@ -63,17 +63,17 @@ int main(int argc, char* argv[])
     const QDir folder(QString::fromLocal8Bit(argv[1]));
 
     FixedClock clock{1766052000};
-    Game game(clock);
-    CellGrid grid;
-    FileDialogState files;
     FakeDesktop desktop;
-    GridDialog window(game, grid, files, desktop, clock);
+    PlaySession session(clock, clock, desktop);
+    const Game& game = session.GameNow();
+    GridDialog window(session, desktop);
     window.show();
     window.MenuAction(CMD_NEW_MEDIUM)->trigger();
     window.MenuAction(CMD_FILL_MARKS)->trigger();
 
-    // The player fills a few cells correctly and one wrongly, then asks for a hint. The
-    // generator keeps the solution in the grid record.
+    // The player fills a few cells correctly and one wrongly, then asks for a hint.
+    CellGrid grid = GridOfClues(game.Cells());
+    SolveGrid(grid);
     const auto cell = [&](int index) {
         return qobject_cast<QLineEdit*>(window.Control(CTL_CELL_BASE + index));
     };
@@ -117,6 +117,18 @@ int main(int argc, char* argv[])
         return saved;
     };
     bool ok = shoot(QStringLiteral("screenshot-play"));
+    // The digit picker open in Pencil Mode on an empty cell beside the focused one, with a
+    // mark noted from it: right-clicked as a player does.
+    int empty = focused;
+    while (game.Digit(empty) != 0 || game.Cell(empty).marks == 0)
+        empty = (empty + 1) % CELL_COUNT;
+    // Pencil Mode is set as a kept game sets it, saying nothing, so the status line stays.
+    session.SetPencilMode(true);
+    QTest::mouseClick(cell(empty), Qt::RightButton, Qt::NoModifier, cell(empty)->rect().center());
+    ok = shoot(QStringLiteral("screenshot-picker")) && ok;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    session.SetPencilMode(false);
+    cell(focused)->setFocus();
     window.RouteCommand(CMD_ZOOM_IN);
     window.RouteCommand(CMD_ZOOM_IN);
     ok = shoot(QStringLiteral("screenshot-zoomed")) && ok;

@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <ostream>
 
+#include "cell_looks.h"
 #include "command_line.h"
 #include "commands.h"
 #include "grid_text.h"
@@ -155,8 +156,6 @@ TEST_F(PuzzlesTest, RefusedClipboardLeavesGridAndUndoHistoryAlone)
          "Nothing was pasted.  It is not a puzzle: it holds no grid."},
         {"80 cells", QString::fromStdString(kPuzzle.substr(1)),
          "Nothing was pasted.  It is not a puzzle: it holds 80 cells."},
-        {"clashing clues", QString::fromStdString("5.5" + kPuzzle.substr(3)),
-         "Nothing was pasted.  The puzzle's clues clash: row 1, column 1 and row 1, column 3."},
         {"control characters", QString::fromStdString(kPuzzle + std::string(1, '\0') + "\x01\x02"),
          "Nothing was pasted.  It is not a puzzle: it holds binary data, not text."},
         // Far more than the reader reads: cut at its limit, and no puzzle in what it read.
@@ -247,7 +246,7 @@ TEST_F(PuzzlesTest, PastedPencilMarksAndPlacedDigitsReachTheScreenReader)
 TEST_F(PuzzlesTest, CtrlCCopiesThePuzzleHoweverTheCellGotTheFocus)
 {
     TypeGrid(kPuzzle);
-    game.Enter(2, 4); // a digit of the player's is shown, and copied, too
+    Change([](Game& g) { g.Enter(2, 4); }); // a digit of the player's is shown, and copied, too
     const std::string shown = WithDigits(kPuzzle, {{2, '4'}});
 
     // An empty cell, clicked: nothing selected, so the whole grid.
@@ -348,6 +347,60 @@ TEST_F(PuzzlesTest, CopyAsRowsChosenByKeysReadBackAsTheGrid)
     EXPECT_EQ(Shown(), kPuzzle);
 }
 
+// A grid with a clash, typed by keys: 5 twice in row 1, and two more digits.
+const std::string kClashingGrid =
+    WithDigits(std::string(81, '.'), {{0, '5'}, {2, '5'}, {40, '7'}, {80, '2'}});
+
+struct CopyCase {
+    const char* name;
+    char copyAsRow;     // the row's letter in Edit > Copy As; 0: Copy Puzzle by its keys
+    std::string pasted; // the status line once it is pasted back
+};
+
+void PrintTo(const CopyCase& test, std::ostream* out) { *out << test.name; }
+
+class CopyThenPaste : public PuzzlesTest, public testing::WithParamInterface<CopyCase> {};
+
+// Whatever Cellwright copies it pastes again, clashes and all, marked as a typed clash is.
+TEST_P(CopyThenPaste, AGridWithAClashComesBackWithItsClashMarked)
+{
+    const CopyCase& test = GetParam();
+    TypeGrid(kClashingGrid);
+    Cell(4, 4)->setFocus();
+    SetClipboard(QStringLiteral("before"));
+    if (test.copyAsRow == 0)
+        Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    else
+        ASSERT_TRUE(ChooseByKeys('e', {'a', test.copyAsRow}));
+    ASSERT_NE(Clipboard(), "before");
+    window->RouteCommand(CTL_RESET);
+    const int steps = window->UndoStack().count();
+
+    PastePuzzleKeys();
+
+    EXPECT_EQ(Shown(), kClashingGrid);
+    EXPECT_EQ(Origins(game), "c.c" + std::string(37, '.') + "c" + std::string(39, '.') + "c");
+    EXPECT_EQ(Status().toStdString(), test.pasted);
+    EXPECT_EQ(window->UndoStack().count(), steps + 1);
+    for (const int cell : {0, 2}) {
+        EXPECT_TRUE(game.Clashes().test(static_cast<std::size_t>(cell))) << cell;
+        EXPECT_EQ(Painted(0, cell).text, ClashText(window->palette())) << cell;
+        EXPECT_EQ(Description(cell), QStringLiteral("Clue. Clashes with row 1, column %1").arg(2 - cell + 1))
+            << cell;
+    }
+    EXPECT_FALSE(game.Clashes().test(40));
+}
+
+const std::string kClashNamed = "  The puzzle's clues clash: row 1, column 1 and row 1, column 3.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, CopyThenPaste,
+    testing::Values(CopyCase{"CopyPuzzle", 0, "Pasted an 81-character line: 4 clues." + kClashNamed},
+                    CopyCase{"CopyAsSdk", 's', "Pasted a .sdk grid: 4 clues." + kClashNamed},
+                    CopyCase{"CopyAsPrinted", 'p', "Pasted a printed grid: 4 clues." + kClashNamed},
+                    CopyCase{"CopyAsPencilMarks", 'm', "Pasted a pencil-mark grid: 4 clues." + kClashNamed}),
+    [](const auto& test) { return test.param.name; });
+
 struct FormatCase {
     const char* name;
     std::string bytes;
@@ -416,7 +469,18 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"HodokuLine", ":0000:x:" + kPuzzle + ":::\n", kPuzzle,
                    "Loaded a HoDoKu line: 30 clues.  The puzzle has one solution."},
         FormatCase{"SavedGameRecords", SavedGameOf(kPuzzle), kPuzzle,
-                   "Loaded a Cellwright saved game: 30 clues.  The puzzle has one solution."}),
+                   "Loaded a Cellwright saved game: 30 clues.  The puzzle has one solution."},
+        FormatCase{
+            "LineWithClashingClues", "5.5" + kPuzzle.substr(3) + "\n", "5.5" + kPuzzle.substr(3),
+            "Loaded an 81-character line: 30 clues.  The puzzle's clues clash: row 1, column 1 and row 1, "
+            "column 3."},
+        FormatCase{"DrawnGridWithBlankCells",
+                   "+-------+-------+-------+\n| 5 3   |   7   |       |\n| 6     | 1 9 5 |       |\n"
+                   "|   9 8 |       |   6   |\n+-------+-------+-------+\n| 8     |   6   |     3 |\n"
+                   "| 4     | 8   3 |     1 |\n| 7     |   2   |     6 |\n+-------+-------+-------+\n"
+                   "|   6   |       | 2 8   |\n|       | 4 1 9 |     5 |\n|       |   8   |   7 9 |\n"
+                   "+-------+-------+-------+\n",
+                   kPuzzle, "Loaded a printed grid: 30 clues.  The puzzle has one solution."}),
     [](const auto& test) { return test.param.name; });
 
 TEST_F(PuzzlesTest, RefusedFilesLeaveGridAndUndoHistoryAlone)
@@ -425,7 +489,6 @@ TEST_F(PuzzlesTest, RefusedFilesLeaveGridAndUndoHistoryAlone)
     const GameCells before = game.Cells();
     const int steps = window->UndoStack().count();
     const std::string cases[][2] = {
-        {"5.5" + kPuzzle.substr(3), "The puzzle's clues clash: row 1, column 1 and row 1, column 3."},
         {kPuzzle.substr(1), "It is not a puzzle: it holds 80 cells."},
         {"\x7F"
          "ELF" +
@@ -538,11 +601,9 @@ TEST(StartUp, OpensTheFileOnTheCommandLine)
     };
     for (const Case& test : cases) {
         FixedClock clock{1766052000};
-        Game game(clock);
-        CellGrid grid;
-        FileDialogState files;
         QtDesktop desktop;
-        GridDialog window(game, grid, files, desktop, clock);
+        PlaySession session(clock, clock, desktop);
+        GridDialog window(session, desktop);
         desktop.SetOwner(&window);
         window.show();
         // Answers any message box as soon as it shows; it lives only for this case.
@@ -558,10 +619,10 @@ TEST(StartUp, OpensTheFileOnTheCommandLine)
         const CommandLine command = ReadCommandLine({QStringLiteral("cellwright"), test.argument});
         ASSERT_EQ(command.exitCode, -1);
         window.OpenFile(command.file);
-        EXPECT_EQ(Shown(game), test.shown) << test.argument.toStdString();
+        EXPECT_EQ(Shown(session.GameNow()), test.shown) << test.argument.toStdString();
         EXPECT_EQ(shownMessage, test.message);
         if (test.message.isEmpty()) {
-            EXPECT_EQ(game.Cells(), cells);
+            EXPECT_EQ(session.GameNow().Cells(), cells);
             EXPECT_FALSE(window.HasUnsavedMoves());
         }
     }

@@ -6,9 +6,11 @@
 #include <QFileSystemModel>
 #include <QListView>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -92,7 +94,7 @@ protected:
         previous = folder.filePath(QStringLiteral("previous.skg"));
         Write(previous, "the previous game");
         TypeGrid(game, FIRST_SOLUTION);
-        game.TakeChange();
+        game.EndStep();
     }
 
     // Saves to path and checks that nothing was lost and no success was claimed.
@@ -109,7 +111,7 @@ protected:
             << desktop.messages[0].second;
         EXPECT_EQ(Contents(previous), QByteArray("the previous game"));
         EXPECT_EQ(Shown(game), FIRST_SOLUTION);
-        EXPECT_TRUE(game.TakeChange().Empty());
+        EXPECT_TRUE(game.EndStep().Empty());
     }
 
     QStringList FilesInFolder() const { return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden); }
@@ -243,7 +245,7 @@ TEST_P(NotAFile, IsRefusedAtOnceAndKeepsTheGrid)
     EXPECT_EQ(desktop.messages[0].first, "Load Game...");
     EXPECT_EQ(desktop.messages[0].second, "Your game could not be loaded from \"" + path + "\".  " + reason);
     EXPECT_EQ(Shown(game), FIRST_SOLUTION);
-    EXPECT_TRUE(game.TakeChange().Empty());
+    EXPECT_TRUE(game.EndStep().Empty());
 }
 
 constexpr const char* kDevice = "It is a device, not a file.";
@@ -329,7 +331,7 @@ TEST_F(DiskTest, FilesThatAreNotSavedGamesKeepTheGrid)
         EXPECT_EQ(desktop.messages[0].second,
                   "Your game could not be loaded from \"" + path.toStdString() + "\".  " + reason);
         EXPECT_EQ(Shown(game), FIRST_SOLUTION);
-        EXPECT_TRUE(game.TakeChange().Empty());
+        EXPECT_TRUE(game.EndStep().Empty());
     }
 }
 
@@ -360,8 +362,8 @@ TEST_F(WindowTest, SaveThenLoadThroughTheWindowShowsTheSameDigits)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     DiskDesktop disk;
-    Game diskGame(clock);
-    GridDialog diskWindow(diskGame, grid, files, disk, clock);
+    PlaySession diskSession(clock, clock, disk);
+    GridDialog diskWindow(diskSession, disk);
     diskWindow.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&diskWindow));
     const auto cell = [&](int index) {
@@ -442,34 +444,44 @@ TEST(QtDesktopFileDialog, ListsSavedGamesInAnyLetterCase)
                                    QStringLiteral("lower.skg")}));
 }
 
-TEST(QtDesktopFileDialog, SaveProposesThePatternAndConfirmsOverwriting)
+TEST(QtDesktopFileDialog, SaveProposesARealNameAndConfirmsOverwriting)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    QtDesktop desktop;
-    QString proposed;
-    bool confirms = false;
-    bool saving = false;
-    QTimer::singleShot(0, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        saving = dialog->acceptMode() == QFileDialog::AcceptSave;
-        confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
-        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-            proposed = name->text();
-        dialog->reject();
-    });
-    const FileChoice choice =
-        desktop.ChooseSaveFile(PrepareSaveDialog({"*.skg", "", folder.path().toStdString()}));
-    EXPECT_FALSE(choice.accepted);
-    EXPECT_TRUE(saving);
-    EXPECT_TRUE(confirms);
-    EXPECT_EQ(proposed, QStringLiteral("*.skg"));
+    const std::pair<std::string, QString> cases[] = {
+        {"", QStringLiteral("Untitled.skg")},
+        {"/home/user/puzzles/monday.txt", QStringLiteral("monday.skg")},
+    };
+    for (const auto& [lastFile, wanted] : cases) {
+        QtDesktop desktop;
+        QString proposed;
+        QString shownFolder;
+        bool confirms = false;
+        bool saving = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            saving = dialog->acceptMode() == QFileDialog::AcceptSave;
+            confirms = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            shownFolder = dialog->directory().absolutePath();
+            if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                proposed = name->text();
+            dialog->reject();
+        });
+        const FileChoice choice =
+            desktop.ChooseSaveFile(PrepareSaveDialog({lastFile, "", folder.path().toStdString(), true}));
+        EXPECT_FALSE(choice.accepted);
+        EXPECT_TRUE(saving);
+        EXPECT_TRUE(confirms);
+        EXPECT_EQ(proposed, wanted);
+        EXPECT_EQ(shownFolder, folder.path());
+    }
 }
 
-// Types name into the real Save dialog and presses Enter, after stepping down the list of
-// file types `types` times with the Down key; message receives the text of any message box
-// the dialog shows, which is then closed, as is a dialog still open after that.
+// Types name into the real Save dialog (or with no name, keeps the one proposed) and presses
+// Enter, after stepping down the list of file types `types` times with the Down key; message
+// receives the text of any message box the dialog shows, which is then closed, as is a dialog
+// still open after that.
 FileChoice SaveByTyping(const QString& folder, const QString& name, QString& message, int types = 0)
 {
     QtDesktop desktop;
@@ -483,8 +495,10 @@ FileChoice SaveByTyping(const QString& folder, const QString& name, QString& mes
             return;
         for (int step = 0; step < types; ++step)
             QTest::keyClick(list, Qt::Key_Down);
-        edit->clear();
-        QTest::keyClicks(edit, name);
+        if (!name.isNull()) {
+            edit->clear();
+            QTest::keyClicks(edit, name);
+        }
         // Polled, since the message box appears only once Enter has been handled.
         auto* poll = new QTimer(dialog);
         QObject::connect(poll, &QTimer::timeout, [&message, dialog, poll] {
@@ -500,35 +514,47 @@ FileChoice SaveByTyping(const QString& folder, const QString& name, QString& mes
         poll->start(10);
         QTest::keyClick(edit, Qt::Key_Return);
     });
-    return desktop.ChooseSaveFile(PrepareSaveDialog({"*.skg", "", folder.toStdString()}));
+    return desktop.ChooseSaveFile(PrepareSaveDialog({"", "", folder.toStdString()}));
 }
 
 TEST(QtDesktopFileDialog, TypedNamesAreSavedAsTyped)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
+    const QString quote =
+        QStringLiteral("A file name cannot contain a double quote (\").  Please choose another name.");
+    const QString wildcard =
+        QStringLiteral("A file name cannot contain * or ?.  Please choose another name.");
     struct Case {
-        QString typed;
+        QString typed; // null: Enter on the name proposed
         int types;     // Down presses in the list of file types
         QString saved; // empty: refused
+        QString reason;
     };
     const Case cases[] = {
+        // Enter on what the dialog proposes saves a real file, never one named "*.skg".
+        {QString(), 0, QStringLiteral("Untitled.skg"), QString()},
         // A name without a suffix gets the saved-game one, so Load Game lists it.
-        {QStringLiteral("game one"), 0, QStringLiteral("game one.skg")},
-        {QStringLiteral("sunday.skg"), 0, QStringLiteral("sunday.skg")},
+        {QStringLiteral("game one"), 0, QStringLiteral("game one.skg"), QString()},
+        {QStringLiteral("sunday.skg"), 0, QStringLiteral("sunday.skg"), QString()},
         // The file type chosen gives its own suffix, and is reported with the name.
-        {QStringLiteral("monday"), 1, QStringLiteral("monday.sdk")},
-        {QStringLiteral("tuesday"), 2, QStringLiteral("tuesday.txt")},
+        {QStringLiteral("monday"), 1, QStringLiteral("monday.sdk"), QString()},
+        {QStringLiteral("tuesday"), 2, QStringLiteral("tuesday.txt"), QString()},
         // The dialog would read quotes as a list of names and pick one of them.
-        {QStringLiteral("my \"x\" game"), 0, QString()},
-        {QStringLiteral("x\"y"), 0, QString()},
+        {QStringLiteral("my \"x\" game"), 0, QString(), quote},
+        {QStringLiteral("x\"y"), 0, QString(), quote},
+        // Patterns are no names.
+        {QStringLiteral("*.skg"), 0, QString(), wildcard},
+        {QStringLiteral("*"), 1, QString(), wildcard},
+        {QStringLiteral("game?"), 0, QString(), wildcard},
+        {QStringLiteral("week ?.txt"), 2, QString(), wildcard},
     };
     for (const Case& test : cases) {
         QString message;
         const FileChoice choice = SaveByTyping(folder.path(), test.typed, message, test.types);
         if (test.saved.isEmpty()) {
             EXPECT_FALSE(choice.accepted) << test.typed.toStdString() << " gave " << choice.path;
-            EXPECT_TRUE(message.contains(QStringLiteral("double quote"))) << message.toStdString();
+            EXPECT_EQ(message, test.reason) << test.typed.toStdString();
         } else {
             EXPECT_TRUE(choice.accepted) << test.typed.toStdString();
             EXPECT_EQ(choice.path, folder.filePath(test.saved).toStdString());
@@ -537,5 +563,194 @@ TEST(QtDesktopFileDialog, TypedNamesAreSavedAsTyped)
         }
     }
 }
+
+// What Load Game came to: the text of the message box that followed, closed at once, or
+// empty when the dialog stayed open and was cancelled; and the folder the dialog showed last.
+struct TypedLoad {
+    QString message;
+    QString folder;
+};
+
+// Load Game through the real file dialog and message boxes: types `typed` into the name box
+// and presses Enter.
+TypedLoad LoadByTyping(const QString& folder, const QString& typed)
+{
+    FixedClock clock{1766052000};
+    Game game(clock);
+    QtDesktop desktop;
+    FileDialogState state{"", "", folder.toStdString()};
+    QString message;
+    bool entered = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            message = box->text();
+            box->accept();
+            return;
+        }
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        auto* edit =
+            dialog != nullptr ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (edit == nullptr)
+            return;
+        if (entered) {
+            dialog->reject();
+            return;
+        }
+        // The dialog in front, as it is for a person.
+        if (!dialog->isActiveWindow()) {
+            dialog->activateWindow();
+            return;
+        }
+        entered = true;
+        // Into the name box as a person types there: clicked, so that it has the keyboard.
+        const QPoint centre = edit->rect().center();
+        if (dialog->childAt(edit->mapTo(dialog, centre)) != edit)
+            return;
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, centre);
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        // Outside this call, so that a box Enter opens is answered by the next one.
+        QTimer::singleShot(0, edit, [edit] { QTest::keyClick(edit, Qt::Key_Return); });
+    });
+    poll.start(10);
+    OnLoadGame(game, desktop, state);
+    return {message, QString::fromStdString(state.folder)};
+}
+
+// A name typed in Load Game's name box that exists, whatever it is, is opened as typed, so
+// that its refusal says what it is; only a name that does not exist gets the suffix.
+TEST(QtDesktopFileDialog, TypedNamesAreOpenedAsTypedWhateverTheyAre)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto path = [&folder](const char* name) { return folder.filePath(QString::fromLatin1(name)); };
+    const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(terminal, 0) << std::strerror(errno);
+    ASSERT_EQ(grantpt(terminal), 0);
+    ASSERT_EQ(unlockpt(terminal), 0);
+    const QString terminalPath = QString::fromLocal8Bit(ptsname(terminal));
+    ASSERT_EQ(mkfifo(path("pipe").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("a folder")));
+    ASSERT_EQ(symlink(path("gone.skg").toLocal8Bit().constData(), path("link").toLocal8Bit().constData()), 0);
+    Write(path("monday.skg"), QByteArray::fromStdString(SavedGameOf(FIRST_SOLUTION)));
+    Write(path("notes"), "Buy milk.\n");
+    Write(path("notes.skg"), QByteArray::fromStdString(SavedGameOf(FIRST_SOLUTION)));
+    const auto refused = [](const QString& file, const char* reason) {
+        return QStringLiteral("Your game could not be loaded from \"%1\".  %2")
+            .arg(file, QString::fromLatin1(reason));
+    };
+    struct Case {
+        QString typed;
+        QString message;
+        QString folder = QString(); // shown last; empty: the one the dialog opened on
+    };
+    const Case cases[] = {
+        {terminalPath, refused(terminalPath, "It is a device, not a file.")},
+        {QStringLiteral("pipe"), refused(path("pipe"), "It is a pipe or socket, not a file.")},
+        {QStringLiteral("a folder"), refused(path("a folder"), "It is a folder.")},
+        {QStringLiteral("link"), refused(path("link"), "There is no such file.")},
+        // A file under the name as typed comes before the one with the suffix added.
+        {QStringLiteral("notes"), refused(path("notes"), "It is not a puzzle: it holds no grid.")},
+        // A name that does not exist takes the saved games' suffix.
+        {QStringLiteral("monday"), QStringLiteral("Your game has been loaded.")},
+        // A folder's name ending in '/' opens that folder in the dialog, which stays open.
+        {QStringLiteral("a folder/"), QString(), path("a folder")},
+        {QStringLiteral(".."), QString(), QFileInfo(folder.path()).absolutePath()},
+    };
+    for (const Case& test : cases) {
+        const TypedLoad load = LoadByTyping(folder.path(), test.typed);
+        EXPECT_EQ(load.message.toStdString(), test.message.toStdString()) << test.typed.toStdString();
+        EXPECT_EQ(load.folder, test.folder.isEmpty() ? folder.path() : test.folder)
+            << test.typed.toStdString();
+    }
+    close(terminal);
+}
+
+// The boxes Cellwright shows: a message, the question before closing, and the Save dialog's
+// refusal of a name.
+enum class BoxKind { Message, CloseQuestion, RefusedName };
+
+struct BoxPlaceCase {
+    const char* name;
+    BoxKind kind;
+    QPoint windowAt; // where the window stands on the 800x600 offscreen screen
+};
+
+void PrintTo(const BoxPlaceCase& test, std::ostream* out) { *out << test.name; }
+
+class BoxPlace : public testing::TestWithParam<BoxPlaceCase> {};
+
+// Every box shows centred on the window it belongs to, wherever that stands, and on the screen.
+TEST_P(BoxPlace, CentredOnItsWindow)
+{
+    const BoxPlaceCase& test = GetParam();
+    QWidget window;
+    window.resize(420, 320);
+    window.move(test.windowAt);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QtDesktop desktop;
+    desktop.SetOwner(&window);
+    QRect box;
+    QRect owner; // the window the box is centred on: the file dialog for its own box
+    bool typed = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* shown = qobject_cast<QMessageBox*>(modal)) {
+            box = shown->frameGeometry();
+            QTest::keyClick(shown, Qt::Key_Escape);
+        } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+            owner = dialog->frameGeometry();
+            auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (typed || edit == nullptr) {
+                dialog->reject();
+                return;
+            }
+            typed = true;
+            edit->clear();
+            QTest::keyClicks(edit, QStringLiteral("*.skg"));
+            QTimer::singleShot(0, edit, [edit] { QTest::keyClick(edit, Qt::Key_Return); });
+        }
+    });
+    poll.start(10);
+    owner = window.frameGeometry();
+    switch (test.kind) {
+    case BoxKind::Message:
+        desktop.ShowMessage("Load Game...", "Your game has been loaded.");
+        break;
+    case BoxKind::CloseQuestion:
+        desktop.AskBeforeClosing("Close Cellwright", "Save the game before closing?");
+        break;
+    case BoxKind::RefusedName:
+        desktop.ChooseSaveFile(PrepareSaveDialog({}));
+        break;
+    }
+    ASSERT_FALSE(box.isEmpty()) << "no box showed";
+    const QRect screen = window.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(box))
+        << box.x() << "," << box.y() << " " << box.width() << "x" << box.height();
+    // Centred, as far as the screen's edges let it be.
+    const QPoint centre = owner.center();
+    const int left =
+        std::clamp(centre.x() - box.width() / 2, screen.left(), screen.right() + 1 - box.width());
+    const int top =
+        std::clamp(centre.y() - box.height() / 2, screen.top(), screen.bottom() + 1 - box.height());
+    EXPECT_NEAR(box.left(), left, 1) << "window at " << owner.x() << "," << owner.y();
+    EXPECT_NEAR(box.top(), top, 1) << "window at " << owner.x() << "," << owner.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, BoxPlace,
+                         testing::Values(BoxPlaceCase{"MessageTopLeft", BoxKind::Message, {0, 0}},
+                                         BoxPlaceCase{"MessageMiddle", BoxKind::Message, {300, 200}},
+                                         BoxPlaceCase{"MessageAtTheRightEdge", BoxKind::Message, {600, 100}},
+                                         BoxPlaceCase{"CloseQuestionTopLeft", BoxKind::CloseQuestion, {0, 0}},
+                                         BoxPlaceCase{
+                                             "CloseQuestionLowRight", BoxKind::CloseQuestion, {350, 260}},
+                                         BoxPlaceCase{"RefusedNameTopLeft", BoxKind::RefusedName, {0, 0}},
+                                         BoxPlaceCase{"RefusedNameMiddle", BoxKind::RefusedName, {200, 150}}),
+                         [](const auto& test) { return test.param.name; });
 
 } // namespace

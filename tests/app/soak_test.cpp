@@ -8,6 +8,7 @@
 #include <set>
 
 #include "commands.h"
+#include "count_generator.h"
 #include "grid_text.h"
 #include "window_fixture.h"
 
@@ -45,11 +46,13 @@ bool IsProgramStatus(const QString& status)
 {
     static const QRegularExpression solved(QStringLiteral(
         "^Solved in [0-9]+ (s|min [0-9]+ s|h [0-9]+ min)\\.  Choose File > New Puzzle for another\\.$"));
+    static const QRegularExpression wrong(
+        QStringLiteral("^Row [1-9], column [1-9] holds [1-9], which does not fit the solution\\.$"));
     static const QRegularExpression loaded(QStringLiteral(
         "^Loaded a Cellwright saved game: ([0-9]+ clues?|no clues)\\.  The puzzle has (no|one|more than one) "
         "solution\\.$"));
     return ProgramTexts().count(status.toStdString()) != 0 || loaded.match(status).hasMatch() ||
-           solved.match(status).hasMatch();
+           wrong.match(status).hasMatch() || solved.match(status).hasMatch();
 }
 
 // The window fixture, with a clock the run moves on, and the cells read back as text.
@@ -130,7 +133,10 @@ TEST_F(Soak, RandomCommandsKeepCellsAndStatusSound)
                     }
                 }
             } else {
-                EXPECT_EQ(Status().toStdString(), NO_SOLUTION_MESSAGE);
+                // No solution: said plainly, or by the digit that breaks the clues' solution.
+                EXPECT_TRUE(Status().toStdString() == NO_SOLUTION_MESSAGE ||
+                            Status().endsWith(QStringLiteral(", which does not fit the solution.")))
+                    << Status().toStdString();
                 EXPECT_EQ(Texts(), before);
             }
             break;
@@ -227,7 +233,7 @@ TEST_F(Soak, RandomCommandsKeepCellsAndStatusSound)
             break;
         }
         default: { // identifiers the window does not route
-            const int unknown[] = {0, 3, 103, 106, 999, 1081, 2017, 2020, 2022, 32770, 32772, 32800, 65535};
+            const int unknown[] = {0, 3, 103, 106, 999, 1081, 2017, 2020, 2026, 32770, 32772, 32900, 65535};
             window->RouteCommand(unknown[pick(static_cast<int>(std::size(unknown)))]);
             EXPECT_EQ(Texts(), before);
             EXPECT_EQ(Status(), statusBefore);

@@ -44,9 +44,8 @@ TEST_F(UndoTest, EveryCommandAndDigitIsOneStepThatShortcutsUndoAndRedo)
     int empty = 0;
     while (puzzle[static_cast<std::size_t>(empty)] != '.')
         ++empty;
-    // The generator keeps the solution in the grid record: type a wrong digit, delete it,
-    // then type the right one.
-    const int right = grid.values[empty / 9][empty % 9];
+    // Type a wrong digit, delete it, then type the right one.
+    const int right = Solution().values[empty / 9][empty % 9];
     const int wrong = right % 9 + 1;
     Cell(empty / 9, empty % 9)->setFocus();
     Press(static_cast<Qt::Key>(Qt::Key_0 + wrong));
@@ -219,6 +218,8 @@ TEST(CloseQuestion, AnswersByKeysAndMouse)
 {
     QWidget owner;
     owner.show();
+    // On the screen, as the grid window is when it asks; a box waits for that otherwise.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
     QtDesktop desktop;
     desktop.SetOwner(&owner);
     const auto ask = [&](const std::function<void(QMessageBox&)>& answer) {
@@ -249,6 +250,8 @@ TEST(MessageBoxes, LeaveRoomForTheirWholeCaption)
 {
     QWidget owner;
     owner.show();
+    // On the screen, as the grid window is when it asks; a box waits for that otherwise.
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
     QtDesktop desktop;
     desktop.SetOwner(&owner);
     int width = 0;

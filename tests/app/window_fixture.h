@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -14,12 +15,13 @@
 #include "fake_desktop.h"
 #include "game_support.h"
 #include "grid_dialog.h"
+#include "solver.h"
 
 class WindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        window = std::make_unique<GridDialog>(game, grid, files, desktop, clock);
+        window = std::make_unique<GridDialog>(session, desktop);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -68,10 +70,26 @@ protected:
         return shown;
     }
 
+    // Sets up a position as no command does, in one step that the undo stack does not keep.
+    void Change(const std::function<void(Game&)>& operation)
+    {
+        session.Apply("Test", [&](Game& changed) {
+            operation(changed);
+            return true;
+        });
+    }
+
+    // The solution of the clues shown, which every test puzzle has.
+    CellGrid Solution() const
+    {
+        CellGrid solution = GridOfClues(game.Cells());
+        EXPECT_TRUE(SolveGrid(solution));
+        return solution;
+    }
+
     FixedClock clock{1766052000};
-    Game game{clock};
-    CellGrid grid;
-    FileDialogState files;
     FakeDesktop desktop;
+    PlaySession session{clock, clock, desktop};
+    const Game& game = session.GameNow();
     std::unique_ptr<GridDialog> window;
 };

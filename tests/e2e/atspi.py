@@ -11,21 +11,35 @@
   atspi.py focused                 the name of the control that has the keyboard focus
   atspi.py description NAME        the accessible description of the control so named
   atspi.py states NAME             the states of the control so named that a screen reader
-                                   speaks of a cell: focused, editable, read-only, one a line
+                                   speaks of a cell or a button: focused, editable, read-only,
+                                   checked, one a line
+  atspi.py role NAME               the role of the control so named, as AT-SPI names it
+                                   ("push button", "text")
+  atspi.py picker                  the digit picker, when it shows: its name, then each of its
+                                   buttons as "ROLE: NAME", with " (checked)" when held down
+  atspi.py pick NAME               the screen position "X Y" of the centre of the picker's
+                                   button so named
   atspi.py described                each cell whose description says more than "Clue", as
                                    "NAME: DESCRIPTION", one a line
   atspi.py size NAME               the control's size on screen, "WIDTHxHEIGHT"
   atspi.py button TITLE NAME       the centre "X Y" of the button so named in the program's
                                    window so titled (a message box, say)
+  atspi.py menu NAME               the items of the menu bar's menu so named (its title without
+                                   the '&' of its access key), one a line, separators left out
+  atspi.py texts TITLE             the texts of the labels in the program's window so titled
+                                   (a message box, say), one a line
   atspi.py solution                the row-major smallest completion of the digits the cells
                                    show, as 81 characters, found by a plain search
   atspi.py until SECONDS = TEXT QUERY...
                                    repeats the query (one of the above) until it prints TEXT;
                                    with ~ instead of =, until it matches the shell pattern TEXT.
                                    Prints the last answer; exit 1 if none matched in time
-  atspi.py watch FILE              writes "watching", then each accessible-name change of a
-                                   label, to FILE, a line each, and each description change
-                                   of a control as "NAME: DESCRIPTION" to FILE.descriptions;
+  atspi.py role NAME               the role of the control so named, as AT-SPI names it
+  atspi.py watch FILE              writes "watching", then each new status as the status bar
+                                   is told of it (text inserted), to FILE, a line each; a line
+                                   to FILE.renamed for each change of its name; and each
+                                   description change of a control as "NAME: DESCRIPTION" to
+                                   FILE.descriptions;
                                    ends on SIGTERM or SIGINT, or once FILE.stop exists
   atspi.py serve SOCKET            answers the queries above sent to the Unix socket, keeping
                                    the controls it has found; ends on SIGTERM
@@ -67,17 +81,39 @@ def window():
 
 
 def panel():
-    """The grid panel: the descendant whose first child is the top-left cell."""
+    """The grid panel: the descendant whose first child is the top-left cell, or, while the
+    cells are covered, the one that holds the status line. Told by roles, not names, so that
+    it is found in any language."""
+    cell_roles = (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
     pending = [window()]
     while pending:
         node = pending.pop(0)
         for child in node:
             if child is None:
                 continue
-            if child.childCount > 81 and child[0] is not None and child[0].name == "Row 1, column 1":
+            if child.childCount > 81 and child[0] is not None and child[0].getRole() in cell_roles:
+                return child
+            if child.childCount > 20 and any(
+                    grand is not None and grand.getRole() == pyatspi.ROLE_STATUS_BAR for grand in child):
                 return child
             pending.append(child)
     raise Missing("the grid panel is not on the accessibility bus")
+
+
+def picker():
+    """The digit picker while it shows: a child of the window, beside the grid panel."""
+    pending = [(window(), 0)]
+    while pending:
+        node, depth = pending.pop(0)
+        for child in node:
+            if child is None:
+                continue
+            if child.name.startswith("Digits for ") and child.getState().contains(pyatspi.STATE_SHOWING):
+                return child
+            # The grid panel's controls hold no picker.
+            if depth < 2 and child.childCount < 20:
+                pending.append((child, depth + 1))
+    return None
 
 
 def children():
@@ -112,13 +148,17 @@ def find(name):
 def query(command, args):
     """The answer to one query, as the text it prints."""
     if command == "names":
+        # Controls come and go (the cells while a puzzle is paused): looked up afresh.
+        found.pop("children", None)
         return "\n".join(child.name for child in children())
     if command == "cells":
         texts = [text_of(cell) for cell in children()[:81]]
         return "".join(text if len(text) == 1 else "." for text in texts)
     if command == "status":
         nodes = children()
-        return next(nodes[i] for i in range(len(nodes)) if role(i) == pyatspi.ROLE_LABEL).name
+        return next(nodes[i] for i in range(len(nodes)) if role(i) == pyatspi.ROLE_STATUS_BAR).name
+    if command == "role":
+        return find(args[0]).getRoleName()
     if command == "centre":
         extents = find(args[0]).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         return "%d %d" % (extents.x + extents.width // 2, extents.y + extents.height // 2)
@@ -135,8 +175,26 @@ def query(command, args):
     if command == "states":
         state = find(args[0]).getState()
         spoken = [("focused", pyatspi.STATE_FOCUSED), ("editable", pyatspi.STATE_EDITABLE),
-                  ("read-only", pyatspi.STATE_READ_ONLY)]
+                  ("read-only", pyatspi.STATE_READ_ONLY), ("checked", pyatspi.STATE_CHECKED)]
         return "\n".join(name for name, value in spoken if state.contains(value))
+    if command == "role":
+        return find(args[0]).getRoleName()
+    if command == "picker":
+        shown = picker()
+        if shown is None:
+            return ""
+        lines = [shown.name]
+        for button in shown:
+            checked = " (checked)" if button.getState().contains(pyatspi.STATE_CHECKED) else ""
+            lines.append("%s: %s%s" % (button.getRoleName(), button.name, checked))
+        return "\n".join(lines)
+    if command == "pick":
+        shown = picker()
+        for button in shown if shown is not None else []:
+            if button.name == args[0]:
+                extents = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                return "%d %d" % (extents.x + extents.width // 2, extents.y + extents.height // 2)
+        raise Missing("no button %r in a digit picker" % args[0])
     if command == "described":
         return "\n".join("%s: %s" % (cell.name, cell.description) for cell in children()[:81]
                          if cell.description not in ("", "Clue"))
@@ -145,9 +203,53 @@ def query(command, args):
         return "%dx%d" % (extents.width, extents.height)
     if command == "button":
         return button_centre(args[0], args[1])
+    if command == "menu":
+        return "\n".join(menu_items(args[0]))
+    if command == "texts":
+        return "\n".join(label_texts(args[0]))
     if command == "solution":
         return smallest_completion(query("cells", []))
     sys.exit(__doc__)
+
+
+def menu_items(title):
+    pending = [window()]
+    while pending:
+        node = pending.pop(0)
+        if node.getRole() == pyatspi.ROLE_MENU_BAR:
+            for menu in node:
+                if menu is None or menu.name.replace("&", "") != title:
+                    continue
+                # The item's menu hangs below it, or the item is the menu itself.
+                items = menu[0] if menu.childCount == 1 and menu[0].childCount > 0 else menu
+                return [item.name for item in items
+                        if item is not None and item.getRole() != pyatspi.ROLE_SEPARATOR and item.name]
+            raise Missing("no menu %r in the menu bar" % title)
+        pending.extend(child for child in node if child is not None)
+    raise Missing("the window has no menu bar on the accessibility bus")
+
+
+def windows_titled(title):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is None or app.name.lower() != "cellwright":
+            continue
+        for frame in app:
+            if frame is not None and frame.name == title:
+                yield frame
+
+
+def label_texts(title):
+    for frame in windows_titled(title):
+        texts = []
+        pending = [frame]
+        while pending:
+            node = pending.pop(0)
+            if node.getRole() == pyatspi.ROLE_LABEL and node.name:
+                texts.append(node.name)
+            pending.extend(child for child in node if child is not None)
+        return texts
+    raise Missing("no window %r" % title)
 
 
 def button_centre(title, name):
@@ -222,9 +324,17 @@ def watch(path):
 
     descriptions = open(path + ".descriptions", "w", buffering=1)
 
+    renamed = open(path + ".renamed", "w", buffering=1)
+
+    # Each new status comes as text inserted in the status bar, the text in the event; the
+    # bar's new name comes too, counted, since the name it carries is read only later.
     def changed(event):
-        if event.source is not None and event.source.getRole() == pyatspi.ROLE_LABEL:
-            out.write(event.source.name + "\n")
+        if event.source is not None and event.source.getRole() == pyatspi.ROLE_STATUS_BAR:
+            renamed.write("renamed\n")
+
+    def text_inserted(event):
+        if event.source is not None and event.source.getRole() == pyatspi.ROLE_STATUS_BAR:
+            out.write(str(event.any_data) + "\n")
 
     def described(event):
         if event.source is not None:
@@ -240,6 +350,7 @@ def watch(path):
         return True
 
     pyatspi.Registry.registerEventListener(changed, "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(text_inserted, "object:text-changed:insert")
     pyatspi.Registry.registerEventListener(described, "object:property-change:accessible-description")
     for number in (signal.SIGTERM, signal.SIGINT):
         GLib.unix_signal_add(GLib.PRIORITY_HIGH, number, stop)

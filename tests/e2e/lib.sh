@@ -5,8 +5,9 @@
 #   source "$(dirname "$0")/../lib.sh" "$@"   # arguments: PROGRAM WINDOW-TITLE [OUT-FOLDER]
 #   e2e_start_session                          # private session bus, Xvfb + openbox, a11y on
 #   e2e_start_watch                            # (optional) records what a screen reader hears
-#   e2e_start_program                          # the window mapped and on the accessibility bus
+#   e2e_start_program [ARGUMENT...]            # the window mapped and on the accessibility bus
 #   click SOLVE; expect = 5 cells ...           # act, then wait for what should follow
+#   focus_cell "Row 1, column 1"               # a click gives a cell the keyboard
 #   e2e_close_program                          # through the window manager; exit code 0
 #   e2e_pass
 #
@@ -76,6 +77,10 @@ e2e_start_session() {
     # reader switches it on for the session.
     unset QT_QPA_PLATFORM
     export QT_ACCESSIBILITY=1
+    # The C locale, whatever the desktop running the tests speaks: the program's English. A
+    # scenario of another language sets its own after this.
+    unset LANGUAGE LC_ALL LC_MESSAGES
+    export LANG=C.UTF-8
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.freedesktop.DBus.Properties.Set \
         string:org.a11y.Status string:IsEnabled variant:boolean:true >/dev/null 2>&1 ||
         fail "the accessibility bus did not start"
@@ -95,9 +100,10 @@ e2e_cleanup() {
     [ -z "$workdir" ] || rm -rf "$workdir"
 }
 
-# Starts the program with a scratch home; window holds its X window id.
+# e2e_start_program [ARGUMENT...]: starts the program with a scratch home, and the arguments
+# given; window holds its X window id.
 e2e_start_program() {
-    HOME="$workdir" "$e2e_program" >"$workdir/app.log" 2>&1 &
+    HOME="$workdir" "$e2e_program" "$@" >"$workdir/app.log" 2>&1 &
     app_pid=$!
     window=$(wait_for_window "$e2e_title" "$E2E_WAIT") || fail "no window titled '$e2e_title' appeared"
     xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
@@ -105,6 +111,26 @@ e2e_start_program() {
 }
 
 program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+
+# e2e_kill_program: ends the program at once with SIGKILL, as a crash or a power cut would.
+e2e_kill_program() {
+    kill -9 "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=""
+}
+
+# Where the program keeps its game and record of play, in the scratch home.
+e2e_data() { echo "$workdir/.local/share/Cellwright"; }
+
+# e2e_cell_name INDEX: "Row R, column C" for cell 0 to 80.
+e2e_cell_name() { echo "Row $(($1 / 9 + 1)), column $(($1 % 9 + 1))"; }
+
+# e2e_first_empty CELLS [FROM]: the index of the first '.' at or after FROM.
+e2e_first_empty() {
+    local cells=$1 at=${2:-0}
+    while [ "$at" -lt 81 ] && [ "${cells:at:1}" != "." ]; do at=$((at + 1)); done
+    echo "$at"
+}
 
 # e2e_close_program [ANSWER]: closes the window as the title bar's close button does; the
 # program must end with 0. With ANSWER (Save, Discard or Cancel), the question asked before a
@@ -126,7 +152,7 @@ e2e_close_program() {
     [ "$status" -eq 0 ] || fail "exit code $status, expected 0"
 }
 
-# Records each accessible-name change of a label, as a screen reader hears it, from before
+# Records each new status as a screen reader hears it (text inserted in the status bar), from before
 # the program starts, so that it misses nothing. e2e_announced prints them, a line each.
 e2e_start_watch() {
     /usr/bin/python3 "$e2e_lib/atspi.py" watch "$workdir/announced" &
@@ -148,6 +174,31 @@ e2e_announced() { grep -vx watching "$workdir/announced" || true; }
 click() {
     local at x y
     at=$(atspi centre "$1") || fail "no control named '$1' to click"
+    read -r x y <<<"$at"
+    pointer_to "$x" "$y"
+    xdotool click 1
+}
+
+# focus_cell NAME: gives the cell so named the keyboard as a person does, with a click, unless
+# it has the keyboard already: a click on that cell opens the digit picker.
+focus_cell() {
+    [ "$(atspi focused)" = "$1" ] || click "$1"
+    expect = "$1" focused
+}
+
+# right_click NAME: the real pointer clicks the control so named with its right button.
+right_click() {
+    local at x y
+    at=$(atspi centre "$1") || fail "no control named '$1' to click"
+    read -r x y <<<"$at"
+    pointer_to "$x" "$y"
+    xdotool click 3
+}
+
+# pick NAME: once the digit picker shows, the real pointer clicks its button so named.
+pick() {
+    local at x y
+    at=$(atspi until "$E2E_WAIT" "~" "* *" pick "$1") || fail "no button '$1' in a digit picker"
     read -r x y <<<"$at"
     pointer_to "$x" "$y"
     xdotool click 1
@@ -198,8 +249,7 @@ clipboard_is_not() { ! clipboard_is "$1"; }
 # what the clipboard then holds: the whole grid, whatever the cell holds. A marker goes to the
 # clipboard first, so a copy that has not arrived yet is told from one that has.
 copy_from_cell() {
-    click "$1"
-    expect = "$1" focused
+    focus_cell "$1"
     printf '<none>' | xclip -selection clipboard >/dev/null 2>&1
     poll "$E2E_WAIT" clipboard_is '<none>' || fail "the clipboard did not take the marker"
     xdotool key ctrl+a ctrl+c

@@ -42,11 +42,9 @@ TEST(OnSolve, ShowsEveryCellOfTheSolutionAsHelp)
         puzzle[cell] = '.';
     game.StartPuzzle(CluesFromText(puzzle.substr(0, 40) + std::string(41, '.')));
     TypeGrid(game, std::string(40, '.') + puzzle.substr(40)); // the rest typed by the player
-    game.TakeChange();
-    RecordingObserver observer(game);
-    CellGrid grid;
+    game.EndStep();
 
-    OnSolve(game, grid);
+    OnSolve(game);
 
     EXPECT_EQ(Shown(game), FIRST_SOLUTION);
     // The clues and the player's digits keep their origin; only the four new ones are help.
@@ -56,7 +54,7 @@ TEST(OnSolve, ShowsEveryCellOfTheSolutionAsHelp)
     EXPECT_EQ(Origins(game), origins);
     EXPECT_EQ(game.Status(), "A valid solution has been reached!  Press Reset to clear the matrix.");
     EXPECT_EQ(game.StatusKindNow(), StatusKind::DescribesGrid);
-    EXPECT_EQ(game.TakeChange().cells.count(), 4u);
+    EXPECT_EQ(game.EndStep().cells.count(), 4u);
 }
 
 TEST(OnSolve, NoSolutionLeavesCellsAlone)
@@ -65,23 +63,21 @@ TEST(OnSolve, NoSolutionLeavesCellsAlone)
     Game game(clock);
     game.Enter(3, 5);
     game.Enter(5, 5);
-    game.TakeChange();
-    CellGrid grid;
+    game.EndStep();
 
-    OnSolve(game, grid);
+    OnSolve(game);
 
     EXPECT_EQ(game.Status(), "No solution for the matrix was found.  Please check your fixed values.  Press "
                              "Reset to clear the matrix.");
     EXPECT_EQ(Shown(game), "...5.5" + std::string(75, '.'));
-    EXPECT_TRUE(game.TakeChange().Empty());
+    EXPECT_TRUE(game.EndStep().Empty());
 }
 
 TEST(OnHint, EmptyGridRevealsTheFirstDrawnCellOfTheFirstSolution)
 {
     const FixedClock clock(kSomeSecond);
     Game game(clock);
-    CellGrid grid;
-    OnHint(game, grid, clock);
+    OnHint(game, clock);
 
     const auto [row, column] = FirstDraw(kSomeSecond);
     std::string expected(EMPTY_GRID);
@@ -101,8 +97,7 @@ TEST(OnHint, SkipsGivensUntilAnEmptyCell)
         std::string puzzle(FIRST_SOLUTION);
         puzzle[static_cast<std::size_t>(empty)] = '.';
         game.StartPuzzle(CluesFromText(puzzle));
-        CellGrid grid;
-        OnHint(game, grid, clock);
+        OnHint(game, clock);
         EXPECT_EQ(Shown(game), FIRST_SOLUTION);
         EXPECT_EQ(game.Cell(empty).origin, Origin::Help);
         EXPECT_EQ(game.Status(), HintMessage(empty % 9 + 1, empty / 9 + 1));
@@ -113,10 +108,9 @@ TEST(OnHint, TwoHintsInOneSecondRevealTwoCells)
 {
     const FixedClock clock(kSomeSecond);
     Game game(clock);
-    CellGrid grid;
-    OnHint(game, grid, clock);
+    OnHint(game, clock);
     const std::string first = Shown(game);
-    OnHint(game, grid, clock);
+    OnHint(game, clock);
     const std::string second = Shown(game);
 
     // The second sequence starts at the first hint's cell, now shown, and draws on.
@@ -153,12 +147,11 @@ TEST(OnHint, FullGrids)
         const FixedClock clock(kSomeSecond);
         Game game(clock);
         game.StartPuzzle(CluesFromText(test.grid));
-        game.TakeChange();
-        CellGrid grid;
-        OnHint(game, grid, clock);
+        game.EndStep();
+        OnHint(game, clock);
         EXPECT_EQ(game.Status(), test.status);
         EXPECT_EQ(Shown(game), test.grid);
-        EXPECT_TRUE(game.TakeChange().Empty());
+        EXPECT_TRUE(game.EndStep().Empty());
     }
 }
 
@@ -170,9 +163,8 @@ TEST(OnHint, RevealsCellsOfTheRowMajorSmallestSolution)
     game.Enter(40, 1);
     CellGrid expected = GridFromText(std::string(40, '.') + "1" + std::string(40, '.'));
     ASSERT_TRUE(SolveGrid(expected));
-    CellGrid grid;
     for (std::int64_t second = kSomeSecond; second < kSomeSecond + 5; ++second)
-        OnHint(game, grid, FixedClock(second));
+        OnHint(game, FixedClock(second));
     const std::string shown = Shown(game);
     const std::string solution = GridText(expected);
     int revealed = 0;
@@ -185,7 +177,7 @@ TEST(OnHint, RevealsCellsOfTheRowMajorSmallestSolution)
     EXPECT_EQ(revealed, 6);
 }
 
-TEST(OnReset, EmptiesCellsCluesTooAndLeavesTheGridRecord)
+TEST(OnReset, EmptiesCellsCluesTooAndStopsTheClock)
 {
     const FixedClock clock(kSomeSecond);
     Game game(clock);
@@ -193,18 +185,14 @@ TEST(OnReset, EmptiesCellsCluesTooAndLeavesTheGridRecord)
     game.Enter(80, 2);
     game.ToggleMark(70, 4);
     game.SetStatus("something else");
-    CellGrid grid = GridFromText(FIRST_SOLUTION);
-    grid.given[3][3] = 0;
 
     OnReset(game);
 
     EXPECT_EQ(Shown(game), EMPTY_GRID);
     EXPECT_TRUE(game.IsBlank());
     EXPECT_EQ(game.Status(), WELCOME_MESSAGE);
-    EXPECT_EQ(game.StartedAt(), NOT_TIMED);
-    EXPECT_EQ(GridText(grid), FIRST_SOLUTION);
-    EXPECT_EQ(grid.given[3][3], 0);
-    EXPECT_EQ(grid.given[3][4], 1);
+    EXPECT_FALSE(game.Timed());
+    EXPECT_FALSE(game.ClockRunning());
 }
 
 TEST(OnRestart, KeepsOnlyTheCluesAndStartsTheClockAgain)
@@ -215,15 +203,18 @@ TEST(OnRestart, KeepsOnlyTheCluesAndStartsTheClockAgain)
     game.StartPuzzle(CluesFromText(clues));
     game.Enter(40, 5);
     game.ToggleMark(50, 1);
-    CellGrid grid;
-    OnHint(game, grid, clock);
+    OnHint(game, clock);
     clock.seconds += 100;
 
     OnRestart(game);
 
     EXPECT_EQ(Shown(game), clues);
     EXPECT_EQ(game.Cell(50).marks, 0);
-    EXPECT_EQ(game.StartedAt(), kSomeSecond + 100);
+    // The clock starts again at the second of the restart.
+    EXPECT_TRUE(game.Timed());
+    EXPECT_EQ(game.PlayedSeconds(), 0);
+    clock.seconds += 7;
+    EXPECT_EQ(game.PlayedSeconds(), 7);
     EXPECT_EQ(game.Status(), RESTARTED_MESSAGE);
 }
 

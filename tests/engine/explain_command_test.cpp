@@ -18,13 +18,26 @@ constexpr const char* EXPERT =
 constexpr const char* EXPERT_SOLUTION =
     "472531869391486752856297134145629387639874215728153496587362941964718523213945678";
 
+// The second press names the highlighted cells after the deduction, in reading order.
+TEST(ExplainCommand, TheSecondPressNamesTheHighlightedCells)
+{
+    Explanation told;
+    told.second = "In box 4, 9 can go only in row 5, column 3.";
+    told.highlights = {{CellAt(4, 2), "here"}, {CellAt(1, 1), "a 9"}, {CellAt(3, 5), "a 9"}};
+    EXPECT_EQ(SecondPressText(told),
+              "In box 4, 9 can go only in row 5, column 3.  Highlighted: row 2, column 2; "
+              "row 4, column 6 and row 5, column 3.");
+    told.highlights.clear();
+    EXPECT_EQ(SecondPressText(told), told.second) << "nothing highlighted, nothing named";
+}
+
 TEST(ExplainCommand, ThreePressesNameShowAndMakeTheStep)
 {
     const FixedClock clock(kStart);
     const StoredPuzzle puzzle = GradedPuzzles().front();
     Game game(clock);
     game.StartPuzzle(CluesFromText(puzzle.puzzle));
-    game.TakeChange();
+    game.EndStep();
     ExplainState state;
 
     OnExplainNextStep(game, state);
@@ -33,19 +46,20 @@ TEST(ExplainCommand, ThreePressesNameShowAndMakeTheStep)
     EXPECT_EQ(game.Status(), expected.first);
     EXPECT_EQ(game.StatusKindNow(), StatusKind::DescribesGrid);
     EXPECT_EQ(state.presses, 1);
-    EXPECT_TRUE(game.TakeChange().Empty()); // telling changes nothing
+    EXPECT_TRUE(game.EndStep().Empty()); // telling changes nothing
 
     OnExplainNextStep(game, state);
-    EXPECT_EQ(game.Status(), expected.second);
+    EXPECT_EQ(game.Status(), SecondPressText(expected));
+    EXPECT_EQ(game.Status().rfind(expected.second, 0), 0u) << "the deduction comes first";
     EXPECT_EQ(state.presses, 2);
     EXPECT_FALSE(state.explanation.highlights.empty());
-    EXPECT_TRUE(game.TakeChange().Empty());
+    EXPECT_TRUE(game.EndStep().Empty());
 
     const GameCells before = game.Cells();
     OnExplainNextStep(game, state);
     EXPECT_EQ(state.presses, 0);
     EXPECT_EQ(game.Status(), STEP_DONE_MESSAGE);
-    GameChange step = game.TakeChange();
+    GameChange step = game.EndStep();
     ASSERT_FALSE(step.Empty());
     // Whatever it did agrees with the solution: a placed digit is the right one, and no mark
     // of a cell's right digit is gone.
@@ -73,7 +87,7 @@ TEST(ExplainCommand, AWrongDigitIsNamedHighlightedAndTakenAway)
     game.StartPuzzle(CluesFromText(EXPERT));
     game.Enter(0, 7); // row 1, column 1 is 4; a 7 there clashes with nothing
     ASSERT_TRUE(game.Clashes().none());
-    game.TakeChange();
+    game.EndStep();
     ExplainState state;
 
     OnExplainNextStep(game, state);

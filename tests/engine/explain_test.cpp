@@ -2,6 +2,8 @@
 // solution, solved or stuck; and the whole way through every stored puzzle by its presses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <iostream>
 #include <ostream>
 #include <random>
@@ -12,9 +14,11 @@
 #include "clashes.h"
 #include "explain_text.h"
 #include "grader.h"
+#include "grid_families.h"
 #include "grid_text.h"
 #include "puzzle_file.h"
 #include "shown_grid.h"
+#include "solver.h"
 
 namespace {
 
@@ -258,8 +262,8 @@ Explanation PlayThrough(GameCells& shown, const std::string& solution, const std
 }
 
 // Every stored puzzle, by presses alone, half of them with every pencil mark filled in
-// first: no wrong digit placed, no true candidate struck, and every puzzle graded Hard or
-// easier solved; the Expert ones end stuck.
+// first: no wrong digit placed, no true candidate struck, and every puzzle solved, the Expert
+// ones too.
 TEST(ExplainNextStep, PlaysEveryStoredPuzzleSoundly)
 {
     int index = 0;
@@ -267,14 +271,63 @@ TEST(ExplainNextStep, PlaysEveryStoredPuzzleSoundly)
         GameCells shown = index++ % 2 == 1 ? ShownWithAllMarks(stored.puzzle) : ShownFromText(stored.puzzle);
         const Explanation last = PlayThrough(shown, stored.solution, stored.puzzle);
         ASSERT_FALSE(testing::Test::HasFailure());
-        const Grade grade = GradePuzzle(GridFromText(stored.puzzle)).grade;
-        EXPECT_EQ(last.finding, grade <= Grade::Hard ? Finding::Solved : Finding::Stuck) << stored.puzzle;
+        EXPECT_EQ(last.finding, Finding::Solved) << stored.puzzle;
         EXPECT_FALSE(HasEffect(last));
     }
 }
 
+// A slice of a public collection: its file, and the puzzles from first to before last.
+struct CollectionSlice {
+    const char* file;
+    std::size_t first;
+    std::size_t last;
+};
+
+void PrintTo(const CollectionSlice& slice, std::ostream* out) { *out << slice.file << " " << slice.first; }
+
+// The collections in slices of at most 25 puzzles, so that they are played side by side.
+std::vector<CollectionSlice> CollectionSlices()
+{
+    std::vector<CollectionSlice> slices;
+    for (const char* file : families::PUBLIC_COLLECTIONS) {
+        const std::size_t count = families::StoredGrids(file).size();
+        for (std::size_t first = 0; first < count; first += 25)
+            slices.push_back({file, first, std::min(count, first + 25)});
+    }
+    return slices;
+}
+
+class PublicCollections : public testing::TestWithParam<CollectionSlice> {};
+
+// Every puzzle of each public collection, by presses alone, every other one with all pencil
+// marks filled in first: no wrong digit placed, no true candidate struck, and every one
+// solved to the end, the hardest known ones too; and never a step without an effect.
+TEST_P(PublicCollections, ExplainPlaysEveryPuzzleSoundlyToTheEnd)
+{
+    const std::vector<std::string> puzzles = families::StoredGrids(GetParam().file);
+    ASSERT_LE(GetParam().last, puzzles.size());
+    for (std::size_t index = GetParam().first; index < GetParam().last; ++index) {
+        const std::string& puzzle = puzzles[index];
+        CellGrid solved = GridFromText(puzzle);
+        ASSERT_TRUE(SolveGrid(solved));
+        GameCells shown = index % 2 == 1 ? ShownWithAllMarks(puzzle) : ShownFromText(puzzle);
+        const Explanation last = PlayThrough(shown, GridText(solved), puzzle);
+        ASSERT_FALSE(testing::Test::HasFailure());
+        EXPECT_EQ(last.finding, Finding::Solved) << puzzle;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PublicCollections, testing::ValuesIn(CollectionSlices()),
+                         [](const auto& test) {
+                             std::string name = test.param.file;
+                             name = name.substr(0, name.find('.'));
+                             std::erase_if(
+                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name + "_from_" + std::to_string(test.param.first);
+                         });
+
 // Explain teaches the path the grader takes: the same techniques in the same order, on
-// every stored puzzle and on a Medium puzzle where a hidden pair and an X-Wing are both
+// every stored puzzle, the top95 list and on a Medium puzzle where a hidden pair and an X-Wing are both
 // there to be found (the pair is the simpler of the two).
 TEST(ExplainNextStep, TakesTheGradersPath)
 {
@@ -282,13 +335,15 @@ TEST(ExplainNextStep, TakesTheGradersPath)
         "......8..92.........5.....6.6..9.14....2..6...18...2.7.....1.8..4..26...5.1.74..."};
     for (const StoredPuzzle& stored : GradedPuzzles())
         puzzles.push_back(stored.puzzle);
+    for (const std::string& puzzle : families::StoredGrids("top95.txt"))
+        puzzles.push_back(puzzle);
     for (const std::string& puzzle : puzzles) {
         std::vector<Technique> graded;
         GradePuzzle(GridFromText(puzzle), &graded);
         std::vector<Technique> explained;
         GameCells shown = ShownFromText(puzzle);
         for (Explanation told = ExplainNextStep(shown);
-             told.finding == Finding::Step && explained.size() < 400; told = ExplainNextStep(shown)) {
+             told.finding == Finding::Step && explained.size() < 2000; told = ExplainNextStep(shown)) {
             explained.push_back(told.step->technique);
             ApplyThirdPress(shown, told);
         }
@@ -300,16 +355,26 @@ TEST(ExplainNextStep, TakesTheGradersPath)
     EXPECT_EQ(medium[24], Technique::HiddenPair);
 }
 
-TEST(ExplainNextStep, StuckOnAnExpertPuzzlePointsToHint)
+// An Expert puzzle, which the techniques up to Hard cannot finish, is explained to its last
+// cell, a technique beyond Hard on the way.
+TEST(ExplainNextStep, ExplainsAnExpertPuzzleToItsLastCell)
 {
     GameCells shown = ShownFromText(EXPERT);
+    bool beyondHard = false;
+    for (Explanation told = ExplainNextStep(shown); told.finding == Finding::Step;
+         told = ExplainNextStep(shown)) {
+        beyondHard |= GradeOfTechnique(told.step->technique) > Grade::Hard;
+        ApplyThirdPress(shown, told);
+    }
+    EXPECT_TRUE(beyondHard);
     const Explanation last = PlayThrough(shown, EXPERT_SOLUTION, EXPERT);
-    EXPECT_EQ(last.finding, Finding::Stuck);
-    EXPECT_EQ(last.first, STUCK_TEXT);
-    EXPECT_EQ(last.second, STUCK_TEXT);
+    EXPECT_EQ(last.finding, Finding::Solved);
+    EXPECT_EQ(last.first, SOLVED_TEXT);
+    EXPECT_EQ(last.second, SOLVED_TEXT);
     EXPECT_TRUE(last.highlights.empty());
     EXPECT_FALSE(HasEffect(last));
-    EXPECT_NE(std::string(STUCK_TEXT).find("HINT"), std::string::npos);
+    for (int cell = 0; cell < CELL_COUNT; ++cell)
+        EXPECT_EQ('0' + shown[static_cast<std::size_t>(cell)].digit, EXPERT_SOLUTION[cell]);
 }
 
 // A wrong digit or wrong marks put at random into each stored puzzle are named first: the

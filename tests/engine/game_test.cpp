@@ -60,7 +60,7 @@ TEST(Game, AnEntryTakesTheCellsMarksAndThatMarkFromItsPeers)
     for (const int cell : {0, 1, 9, 40, 72, 80})
         for (const int digit : {3, 5})
             game.ToggleMark(cell, digit);
-    game.TakeChange();
+    game.EndStep();
     ASSERT_TRUE(game.Enter(0, 5));
     EXPECT_EQ(game.Cell(0).marks, 0);
     EXPECT_EQ(game.Cell(1).marks, DigitSetOf(3));  // same row
@@ -69,7 +69,7 @@ TEST(Game, AnEntryTakesTheCellsMarksAndThatMarkFromItsPeers)
     EXPECT_EQ(game.Cell(40).marks, DigitSetOf(3) | DigitSetOf(5));
     EXPECT_EQ(game.Cell(80).marks, DigitSetOf(3) | DigitSetOf(5));
     // One step, undone as one.
-    GameChange change = game.TakeChange();
+    GameChange change = game.EndStep();
     EXPECT_EQ(change.cells.count(), 4u);
     game.Exchange(change);
     for (const int cell : {0, 1, 9, 72})
@@ -84,20 +84,16 @@ TEST(Game, ClashesFollowTheDigitsAndAreReported)
 {
     const FixedClock clock(kStart);
     Game game(clock);
-    struct Seen : GameObserver {
-        void CellsChanged(const CellSet& cells) override { last = cells; }
-        void StatusChanged() override {}
-        CellSet last;
-    } seen;
-    game.SetObserver(&seen);
     game.Enter(3, 4);
+    game.TakeEvents();
     game.Enter(7, 4);
     EXPECT_TRUE(game.Clashes().test(3) && game.Clashes().test(7));
-    EXPECT_EQ(seen.last.count(), 2u); // the typed cell, and its partner's new mark
+    EXPECT_EQ(game.TakeEvents().cells.count(), 2u); // the typed cell, and its partner's new mark
     game.Enter(7, 0);
     EXPECT_EQ(game.Clashes().count(), 0u);
-    EXPECT_TRUE(seen.last.test(3) && seen.last.test(7));
-    game.SetObserver(nullptr);
+    const CellSet changed = game.TakeEvents().cells;
+    EXPECT_TRUE(changed.test(3) && changed.test(7));
+    EXPECT_TRUE(game.TakeEvents().cells.none()) << "each change is told once";
 }
 
 TEST(GridOfDigits, EveryDigitShownIsAGiven)
@@ -122,7 +118,7 @@ TEST(GridOfDigits, EveryDigitShownIsAGiven)
 // Every command, undone and redone: cells, origins and marks come back exactly.
 struct UndoCase {
     const char* name;
-    std::function<void(Game&, CellGrid&, const Clock&)> command;
+    std::function<void(Game&, const Clock&)> command;
 };
 
 void PrintTo(const UndoCase& test, std::ostream* out) { *out << test.name; }
@@ -140,59 +136,58 @@ TEST_P(UndoEveryCommand, RestoresCellsOriginsAndMarksExactly)
     game.PlaceHelp(80, 9);
     game.ToggleMark(5, 2);
     game.ToggleMark(5, 8);
-    game.TakeChange();
+    game.EndStep();
     clock.seconds += 30;
     const GameCells before = game.Cells();
     const CellSet clashesBefore = game.Clashes();
-    const std::int64_t startedBefore = game.StartedAt();
+    const PuzzleProgress timeBefore = game.Progress();
 
-    CellGrid grid;
-    GetParam().command(game, grid, clock);
+    GetParam().command(game, clock);
     const GameCells after = game.Cells();
-    const std::int64_t startedAfter = game.StartedAt();
-    GameChange change = game.TakeChange();
+    const PuzzleProgress timeAfter = game.Progress();
+    GameChange change = game.EndStep();
     ASSERT_FALSE(change.Empty());
     ASSERT_NE(after, before);
 
     game.Exchange(change); // undo
     EXPECT_EQ(game.Cells(), before);
     EXPECT_EQ(game.Clashes(), clashesBefore);
-    EXPECT_EQ(game.StartedAt(), startedBefore);
+    // The clock comes back; help once used stays used.
+    EXPECT_EQ(game.Progress().timed, timeBefore.timed);
+    EXPECT_EQ(game.Progress().playedMs, timeBefore.playedMs);
     game.Exchange(change); // redo
     EXPECT_EQ(game.Cells(), after);
-    EXPECT_EQ(game.StartedAt(), startedAfter);
+    EXPECT_EQ(game.Progress().timed, timeAfter.timed);
+    EXPECT_EQ(game.Progress().playedMs, timeAfter.playedMs);
     game.Exchange(change);
     EXPECT_EQ(game.Cells(), before);
-    EXPECT_TRUE(game.TakeChange().Empty()); // undo leaves nothing pending
+    EXPECT_TRUE(game.EndStep().Empty()); // undo leaves nothing pending
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, UndoEveryCommand,
     testing::Values(
-        UndoCase{"Typing", [](Game& game, CellGrid&, const Clock&) { game.Enter(6, 6); }},
-        UndoCase{"TypingOverMarks", [](Game& game, CellGrid&, const Clock&) { game.Enter(5, 2); }},
-        UndoCase{"Deleting", [](Game& game, CellGrid&, const Clock&) { game.Enter(2, 0); }},
-        UndoCase{"Mark", [](Game& game, CellGrid&, const Clock&) { game.ToggleMark(6, 1); }},
+        UndoCase{"Typing", [](Game& game, const Clock&) { game.Enter(6, 6); }},
+        UndoCase{"TypingOverMarks", [](Game& game, const Clock&) { game.Enter(5, 2); }},
+        UndoCase{"Deleting", [](Game& game, const Clock&) { game.Enter(2, 0); }},
+        UndoCase{"Mark", [](Game& game, const Clock&) { game.ToggleMark(6, 1); }},
         UndoCase{"Solve",
-                 [](Game& game, CellGrid& grid, const Clock&) {
+                 [](Game& game, const Clock&) {
                      game.Enter(3, 0); // without the clash there is a solution
-                     OnSolve(game, grid);
+                     OnSolve(game);
                  }},
         UndoCase{"Hint",
-                 [](Game& game, CellGrid& grid, const Clock& clock) {
+                 [](Game& game, const Clock& clock) {
                      game.Enter(3, 0);
-                     OnHint(game, grid, clock);
+                     OnHint(game, clock);
                  }},
-        UndoCase{"Reset", [](Game& game, CellGrid&, const Clock&) { OnReset(game); }},
-        UndoCase{"Restart", [](Game& game, CellGrid&, const Clock&) { OnRestart(game); }},
-        UndoCase{"NewPuzzle", [](Game& game, CellGrid& grid,
-                                 const Clock& clock) { GeneratePuzzle(game, grid, clock, 27); }},
+        UndoCase{"Reset", [](Game& game, const Clock&) { OnReset(game); }},
+        UndoCase{"Restart", [](Game& game, const Clock&) { OnRestart(game); }},
+        UndoCase{"NewPuzzle", [](Game& game, const Clock& clock) { GeneratePuzzle(game, clock, 27); }},
         UndoCase{"NewGradedPuzzle",
-                 [](Game& game, CellGrid& grid, const Clock& clock) {
-                     GenerateGradedPuzzle(game, grid, clock, Grade::Easy);
-                 }},
-        UndoCase{"StartPuzzle", [](Game& game, CellGrid&,
-                                   const Clock&) { game.StartPuzzle(CluesFromText(FIRST_SOLUTION)); }}),
+                 [](Game& game, const Clock& clock) { GenerateGradedPuzzle(game, clock, Grade::Easy); }},
+        UndoCase{"StartPuzzle",
+                 [](Game& game, const Clock&) { game.StartPuzzle(CluesFromText(FIRST_SOLUTION)); }}),
     [](const auto& test) { return test.param.name; });
 
 TEST(Game, CommandsThatChangeNothingLeaveNoStep)
@@ -200,13 +195,12 @@ TEST(Game, CommandsThatChangeNothingLeaveNoStep)
     const FixedClock clock(kStart);
     Game game(clock);
     game.StartPuzzle(CluesFromText(kSolution));
-    game.TakeChange();
-    CellGrid grid;
-    OnHint(game, grid, clock); // nothing left to hint
-    OnSolve(game, grid);       // the same digits again
-    EXPECT_TRUE(game.TakeChange().Empty());
+    game.EndStep();
+    OnHint(game, clock); // nothing left to hint
+    OnSolve(game);       // the same digits again
+    EXPECT_TRUE(game.EndStep().Empty());
     game.Enter(0, 5); // a clue
-    EXPECT_TRUE(game.TakeChange().Empty());
+    EXPECT_TRUE(game.EndStep().Empty());
 }
 
 TEST(Game, FinishingByTypingSaysSoWithTheTimeTaken)
@@ -224,8 +218,8 @@ TEST(Game, FinishingByTypingSaysSoWithTheTimeTaken)
         if (kPuzzle[static_cast<std::size_t>(cell)] == '.')
             game.Enter(cell, kSolution[static_cast<std::size_t>(cell)] - '0');
     }
-    // The new-game message stays while the player plays.
-    EXPECT_EQ(game.Status(), NewGameMessage(30));
+    // Once the player plays, the new-game message gives way to the live line.
+    EXPECT_EQ(game.Status(), "1 cell left.");
     clock.seconds += 4 * 60 + 12;
     game.Enter(last, kSolution[static_cast<std::size_t>(last)] - '0');
     EXPECT_EQ(game.Status(), "Solved in 4 min 12 s.  Choose File > New Puzzle for another.");
@@ -243,11 +237,11 @@ TEST(Game, TheSolvedLineGivesWayWhenTheGridChanges)
             last = cell;
         }
     ASSERT_EQ(game.Status(), "Solved in 0 s.  Choose File > New Puzzle for another.");
-    game.TakeChange();
+    game.EndStep();
     game.Enter(last, 0);
     EXPECT_EQ(game.Status(), "1 cell left.");
     // Redone, the last digit finishes the grid again; a redo may be SOLVE's, so no time.
-    GameChange emptied = game.TakeChange();
+    GameChange emptied = game.EndStep();
     game.Exchange(emptied);
     EXPECT_EQ(game.Status(), SOLVED_UNTIMED_MESSAGE);
 }
@@ -271,20 +265,21 @@ TEST(Game, RestartNeedsCluesAndSomethingToTakeAway)
     // A puzzle typed by hand has no clues to go back to.
     game.Enter(0, 5);
     game.Enter(1, 3);
-    game.TakeChange();
+    game.EndStep();
     EXPECT_FALSE(game.Restart());
     EXPECT_EQ(Shown(game).substr(0, 2), "53");
     // Only clues: nothing to take away, and the clock runs on.
     game.StartPuzzle(CluesFromText(kPuzzle));
-    game.TakeChange();
+    game.EndStep();
     clock.seconds += 50;
     EXPECT_FALSE(game.Restart());
-    EXPECT_EQ(game.StartedAt(), kStart);
-    EXPECT_TRUE(game.TakeChange().Empty());
+    EXPECT_EQ(game.PlayedSeconds(), 50);
+    EXPECT_TRUE(game.EndStep().Empty());
     // A mark is something.
     game.ToggleMark(2, 1);
     EXPECT_TRUE(game.Restart());
-    EXPECT_EQ(game.StartedAt(), kStart + 50);
+    EXPECT_EQ(game.PlayedSeconds(), 0);
+    EXPECT_TRUE(game.Timed());
 }
 
 TEST(Game, MarksBeforeTheFirstDigitStillStartTheClock)
@@ -292,9 +287,11 @@ TEST(Game, MarksBeforeTheFirstDigitStillStartTheClock)
     FixedClock clock(kStart);
     Game game(clock);
     game.ToggleMark(3, 7);
+    EXPECT_FALSE(game.Timed());
     clock.seconds += 9;
     game.Enter(40, 2);
-    EXPECT_EQ(game.StartedAt(), kStart + 9);
+    EXPECT_TRUE(game.Timed());
+    EXPECT_EQ(game.PlayedSeconds(), 0);
 }
 
 TEST(Game, AFullGridWithClashesSaysHowManyClash)
@@ -320,8 +317,7 @@ TEST(Game, MessagesAboutTheGridGiveWayToTheLiveLine)
     const FixedClock clock(kStart);
     Game game(clock);
     game.StartPuzzle(CluesFromText(kPuzzle));
-    CellGrid grid;
-    OnSolve(game, grid);
+    OnSolve(game);
     ASSERT_EQ(game.Status(), SOLVED_MESSAGE);
     game.Enter(2, 0);
     game.Enter(3, 0);
@@ -332,21 +328,21 @@ TEST(Game, MessagesAboutTheGridGiveWayToTheLiveLine)
     game.Enter(2, 0);
     EXPECT_EQ(game.Status(), "3 cells left.");
 
-    // A message that stays true stays.
-    OnHint(game, grid, clock);
-    const std::string hint = game.Status();
-    game.TakeChange();
-    game.Enter(2, 4);
-    EXPECT_EQ(game.Status(), hint);
+    // Any change of the grid gives way to the live line, a hint's words too.
+    OnHint(game, clock);
+    game.EndStep();
+    ASSERT_EQ(game.Digit(3), 0);
+    game.Enter(3, kSolution[3] - '0');
+    EXPECT_EQ(game.Status(), LiveMessage(game.EmptyCount(), 0));
     // Undo and redo change the grid as a command does.
-    GameChange typed = game.TakeChange();
+    GameChange typed = game.EndStep();
     game.Exchange(typed);
     EXPECT_EQ(game.Status(), "2 cells left.");
 
     Game clashing(clock);
     clashing.Enter(3, 5);
     clashing.Enter(5, 5);
-    OnSolve(clashing, grid);
+    OnSolve(clashing);
     ASSERT_EQ(clashing.Status(), NO_SOLUTION_MESSAGE);
     clashing.Enter(5, 0);
     EXPECT_EQ(clashing.Status(), "80 cells left.");
@@ -356,17 +352,21 @@ TEST(Game, TheClockStartsWithThePuzzleOrTheFirstDigitOfOnesOwn)
 {
     FixedClock clock(kStart);
     Game game(clock);
-    EXPECT_EQ(game.StartedAt(), NOT_TIMED);
+    EXPECT_FALSE(game.Timed());
     clock.seconds += 5;
     game.Enter(40, 3);
-    EXPECT_EQ(game.StartedAt(), kStart + 5);
+    EXPECT_TRUE(game.Timed());
+    EXPECT_EQ(game.PlayedSeconds(), 0);
     clock.seconds += 5;
     game.Enter(41, 4);
-    EXPECT_EQ(game.StartedAt(), kStart + 5);
+    EXPECT_EQ(game.PlayedSeconds(), 5);
     game.ClearAll();
-    EXPECT_EQ(game.StartedAt(), NOT_TIMED);
+    EXPECT_FALSE(game.Timed());
     game.StartPuzzle(CluesFromText(kPuzzle));
-    EXPECT_EQ(game.StartedAt(), kStart + 10);
+    EXPECT_TRUE(game.Timed());
+    EXPECT_EQ(game.PlayedSeconds(), 0);
+    clock.seconds += 3;
+    EXPECT_EQ(game.PlayedSeconds(), 3);
 }
 
 TEST(PackCell, KeepsEveryStateACellCanHave)

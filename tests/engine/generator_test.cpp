@@ -4,6 +4,7 @@
 #include <string>
 
 #include "commands.h"
+#include "count_generator.h"
 #include "game_support.h"
 #include "grid_text.h"
 #include "reference_search.h"
@@ -24,18 +25,12 @@ TEST_P(NewPuzzle, RevealsCountCellsOfOneSolution)
         Game game(clock);
         TypeGrid(game, FIRST_SOLUTION); // the player's digits must all go
         game.ToggleMark(80, 3);
-        RecordingObserver observer(game);
-        CellGrid grid;
 
-        ASSERT_TRUE(GeneratePuzzle(game, grid, clock, count));
-
-        ASSERT_GE(observer.events.size(), 2u);
-        EXPECT_EQ(observer.events[0], "status Please wait while the new puzzle is created...");
-        EXPECT_EQ(observer.events[1], "paint"); // painted before any other work
+        ASSERT_TRUE(GeneratePuzzle(game, clock, count));
         EXPECT_EQ(game.Status(), NewGameMessage(count));
 
-        // The hidden solution stays in the grid record; every shown digit is one of its cells,
-        // a clue of the new puzzle.
+        // Every shown digit is one of the hidden solution's cells, a clue of the new puzzle.
+        const CellGrid grid = MakeRevealedPuzzle(static_cast<std::uint32_t>(second), count).solution;
         EXPECT_TRUE(IsGridValid(grid));
         EXPECT_TRUE(IsGridComplete(grid));
         int revealed = 0;
@@ -56,7 +51,8 @@ TEST_P(NewPuzzle, RevealsCountCellsOfOneSolution)
         EXPECT_EQ(grid.given[0][0], 1);
         EXPECT_EQ(grid.given[4][4], 1);
         EXPECT_EQ(grid.given[8][8], 1);
-        EXPECT_EQ(game.StartedAt(), second);
+        EXPECT_TRUE(game.Timed());
+        EXPECT_EQ(game.PlayedSeconds(), 0);
     }
 }
 
@@ -67,13 +63,12 @@ TEST(GeneratePuzzle, SameSecondGivesSamePuzzle)
     const FixedClock clock(kSomeSecond);
     Game first(clock);
     Game second(clock);
-    CellGrid grid;
-    ASSERT_TRUE(GeneratePuzzle(first, grid, clock, 27));
-    ASSERT_TRUE(GeneratePuzzle(second, grid, clock, 27));
+    ASSERT_TRUE(GeneratePuzzle(first, clock, 27));
+    ASSERT_TRUE(GeneratePuzzle(second, clock, 27));
     EXPECT_EQ(Shown(first), Shown(second));
 
     Game later(clock);
-    ASSERT_TRUE(GeneratePuzzle(later, grid, FixedClock(kSomeSecond + 1), 27));
+    ASSERT_TRUE(GeneratePuzzle(later, FixedClock(kSomeSecond + 1), 27));
     EXPECT_NE(Shown(later), Shown(first));
 }
 
@@ -84,8 +79,8 @@ TEST(GeneratePuzzle, FirstRevealedCellFollowsTheSeedDigits)
     for (std::int64_t second = kSomeSecond; second < kSomeSecond + 20; ++second) {
         const FixedClock clock(second);
         Game game(clock);
-        CellGrid grid;
-        ASSERT_TRUE(GeneratePuzzle(game, grid, clock, 1));
+        ASSERT_TRUE(GeneratePuzzle(game, clock, 1));
+        const CellGrid grid = MakeRevealedPuzzle(static_cast<std::uint32_t>(second), 1).solution;
         const int d1 = grid.values[0][0];
         const int d2 = grid.values[4][4];
         EXPECT_EQ(Shown(game).find_first_not_of('.'), static_cast<std::size_t>((d1 - 1) * 9 + d2 - 1))
@@ -152,8 +147,7 @@ TEST(GeneratePuzzle, SameSecondGivesTheSamePuzzleAsBefore)
     for (const GoldenPuzzle& golden : kReleasedPuzzles) {
         const FixedClock clock(golden.second);
         Game game(clock);
-        CellGrid grid;
-        ASSERT_TRUE(GeneratePuzzle(game, grid, clock, golden.count));
+        ASSERT_TRUE(GeneratePuzzle(game, clock, golden.count));
         EXPECT_EQ(Shown(game), golden.shown) << golden.second << ' ' << golden.count;
     }
 }
@@ -164,12 +158,12 @@ TEST(GeneratePuzzle, RefusesCountsItCannotReveal)
         const FixedClock clock(kSomeSecond);
         Game game(clock);
         game.Enter(30, 4);
-        game.TakeChange();
-        RecordingObserver observer(game);
-        CellGrid grid;
-        EXPECT_FALSE(GeneratePuzzle(game, grid, clock, count));
-        EXPECT_TRUE(observer.events.empty());
-        EXPECT_TRUE(game.TakeChange().Empty());
+        game.EndStep();
+        game.TakeEvents();
+        EXPECT_FALSE(GeneratePuzzle(game, clock, count));
+        const GameEvents events = game.TakeEvents();
+        EXPECT_TRUE(events.cells.none() && !events.status);
+        EXPECT_TRUE(game.EndStep().Empty());
         EXPECT_EQ(game.Digit(30), 4);
     }
 }

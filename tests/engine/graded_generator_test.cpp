@@ -63,38 +63,44 @@ TEST_P(GradedPuzzles, UniqueSymmetricGradedAndVaried)
 
 std::string GradeName(const testing::TestParamInfo<Grade>& info)
 {
-    static const char* const names[] = {"", "Easy", "Medium", "Hard", "Expert"};
+    static const char* const names[] = {"", "Easy", "Medium", "Hard", "Expert", "Extreme"};
     return names[static_cast<int>(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Grades, GradedPuzzles,
-                         testing::Values(Grade::Easy, Grade::Medium, Grade::Hard, Grade::Expert), GradeName);
+                         testing::Values(Grade::Easy, Grade::Medium, Grade::Hard, Grade::Expert,
+                                         Grade::Extreme),
+                         GradeName);
 
 TEST(GenerateGradedPuzzle, SameSecondSamePuzzleShownAsClues)
 {
-    for (const Grade grade : {Grade::Easy, Grade::Expert}) {
+    for (const Grade grade : {Grade::Easy, Grade::Expert, Grade::Extreme}) {
         const FixedClock clock(1766052000);
         Game first(clock);
         Game again(clock);
         Game later(clock);
         TypeGrid(first, FIRST_SOLUTION); // the player's digits all go
-        RecordingObserver observer(first);
-        CellGrid grid;
-        GenerateGradedPuzzle(first, grid, clock, grade);
-        const CellGrid kept = grid;
-        GenerateGradedPuzzle(again, grid, clock, grade);
-        GenerateGradedPuzzle(later, grid, FixedClock(1766052001), grade);
+        GenerateGradedPuzzle(first, clock, grade);
+        // The puzzle shown is the generator's for that second, its one solution kept by it.
+        RandomSource random;
+        SeedFromClock(random, clock);
+        const CellGrid kept = [&] {
+            const GradedPuzzle made = MakeGradedPuzzle(random, grade);
+            CellGrid solution = made.solution;
+            for (int cell = 0; cell < CELL_COUNT; ++cell)
+                solution.given[cell / 9][cell % 9] = made.puzzle.given[cell / 9][cell % 9];
+            return solution;
+        }();
+        GenerateGradedPuzzle(again, clock, grade);
+        GenerateGradedPuzzle(later, FixedClock(1766052001), grade);
         EXPECT_EQ(Shown(first), Shown(again));
         EXPECT_NE(Shown(first), Shown(later));
 
-        ASSERT_GE(observer.events.size(), 2u);
-        EXPECT_EQ(observer.events[0], std::string("status ") + PLEASE_WAIT_MESSAGE);
-        EXPECT_EQ(observer.events[1], "paint");
         const std::string shown = Shown(first);
         const int clues =
             static_cast<int>(std::count_if(shown.begin(), shown.end(), [](char c) { return c != '.'; }));
         EXPECT_EQ(first.Status(), NewGameMessage(clues));
-        // The grid record keeps the solution, with the clues as its givens.
+        // The solution, with the clues as its givens.
         EXPECT_TRUE(IsGridComplete(kept) && IsGridValid(kept));
         for (int cell = 0; cell < CELL_COUNT; ++cell) {
             const bool clue = shown[static_cast<std::size_t>(cell)] != '.';

@@ -10,6 +10,7 @@
 #include "grader.h"
 #include "grid_text.h"
 #include "puzzle_file.h"
+#include "solution_count.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ void PrintTo(const GradeCase& test, std::ostream* out) { *out << test.name; }
 // Puzzles from qqwing 1.3.4, whose own solver (qqwing --solve --stats) needs: for its
 // "simple" and "easy" ones only singles; for "intermediate" ones also pairs or
 // intersections; for "expert" ones guessing. qqwing knows no triples, fish or XY-Wing, so
-// some of its expert puzzles are Hard here.
+// some of its expert puzzles are Hard here. And puzzles of the public top95 list that take
+// a forcing chain or a proof by contradiction.
 const GradeCase kGradeCases[] = {
     GradeCase{"Easy1FromQqwingSimple",
               "........68.5...12.42......3......8..6....95.2.53....69....1..9496..82...1....6...",
@@ -62,12 +64,33 @@ const GradeCase kGradeCases[] = {
               "..2....6.39.......8..2..1..1.56.9...6.....2....8..34.........4196......3..3..56.8",
               "472531869391486752856297134145629387639874215728153496587362941964718523213945678",
               Grade::Expert,
-              {}},
+              {Technique::FinnedXWing}},
     GradeCase{"Expert2FromQqwingExpert",
               ".1...78..6...........185..3..4..9.1.56.8..37.....7146.....3.....78......956......",
               "213697854685243791497185623724369518561824379839571462142736985378952146956418237",
               Grade::Expert,
-              {}},
+              {Technique::UniqueRectangle1, Technique::FinnedXWing}},
+    GradeCase{"Expert3FromTop95",
+              "48.3............71.2.......7.5....6....2..8.............1.76...3.....4......5....",
+              "487312695593684271126597384735849162914265837268731549851476923379128456642953718",
+              Grade::Expert,
+              {Technique::WWing}},
+    GradeCase{
+        "Expert4FromTop95",
+        "....14....3....2...7..........9...3.6.1.............8.2.....1.4....5.6.....7.8...",
+        "962314857134587269578296413847962531651873942329145786285639174793451628416728395",
+        Grade::Expert,
+        {Technique::XYZWing, Technique::UniqueRectangle4, Technique::Skyscraper, Technique::TwoStringKite}},
+    GradeCase{"Extreme1FromTop95",
+              "6.2.5.........3.4..........43...8....1....2........7..5..27...........81...6.....",
+              "682154379951763842374892165437528916816937254295416738568271493729345681143689527",
+              Grade::Extreme,
+              {Technique::Contradiction}},
+    GradeCase{"Extreme2FromTop95",
+              ".6.5.1.9.1...9..539....7....4.8...7.......5.8.817.5.3.....5.2............76..8...",
+              "863521794127496853954387621645839172739142568281765439498653217512974386376218945",
+              Grade::Extreme,
+              {Technique::UnitForcingChain, Technique::Contradiction}},
     GradeCase{"Hard1FromQqwingExpert",
               ".....71...21...4.3...2....97.98.....1.89..2.453....9......9.3.2.....5.1......1...",
               "496387125821569473357214869749852631168973254532146987615798342983425716274631598",
@@ -86,10 +109,9 @@ TEST_P(Grades, HardestTechniqueNeeded)
 {
     const GradeResult result = GradePuzzle(GridFromText(GetParam().puzzle));
     EXPECT_EQ(result.grade, GetParam().grade);
-    EXPECT_EQ(result.solved, GetParam().grade != Grade::Expert);
-    if (result.solved) {
-        EXPECT_EQ(GridText(result.grid), GetParam().solution);
-    }
+    // Every puzzle with one solution is finished, to its one solution.
+    EXPECT_TRUE(result.solved);
+    EXPECT_EQ(GridText(result.grid), GetParam().solution);
     for (const Technique technique : GetParam().fired)
         EXPECT_GT(result.steps[static_cast<std::size_t>(technique)], 0)
             << "technique " << static_cast<int>(technique);
@@ -141,12 +163,47 @@ TEST(Grader, StoredPuzzlesKeepTheirGrades)
     }
     const std::vector<StoredPuzzle> stored = GradedPuzzles();
     ASSERT_EQ(grades.size(), stored.size());
-    const char* names[] = {"", "easy", "medium", "hard", "expert"};
+    const char* names[] = {"", "easy", "medium", "hard", "expert", "extreme"};
     for (std::size_t i = 0; i < stored.size(); ++i) {
         ASSERT_EQ(grades[i].second, stored[i].puzzle);
         EXPECT_EQ(names[static_cast<int>(GradePuzzle(GridFromText(stored[i].puzzle)).grade)], grades[i].first)
             << stored[i].puzzle;
     }
+}
+
+// Graded only as far as a grade, a puzzle that needs more is of the grade above, and is left
+// where the techniques stopped; the generator grades so up to Hard, as the grader always did.
+TEST(Grader, ACeilingStopsAtItsGrade)
+{
+    const CellGrid expert = GridFromText(kGradeCases[6].puzzle);
+    const GradeResult stopped = GradePuzzle(expert, nullptr, Grade::Hard);
+    EXPECT_EQ(stopped.grade, Grade::Expert);
+    EXPECT_FALSE(stopped.solved);
+    EXPECT_EQ(GradePuzzle(expert, nullptr, Grade::Expert).grade, Grade::Expert);
+    const CellGrid extreme = GridFromText(kGradeCases[10].puzzle);
+    const GradeResult beyond = GradePuzzle(extreme, nullptr, Grade::Expert);
+    EXPECT_EQ(beyond.grade, Grade::Extreme);
+    EXPECT_FALSE(beyond.solved);
+    EXPECT_EQ(beyond.steps[static_cast<std::size_t>(Technique::Contradiction)], 0);
+    // A Hard puzzle is Hard whatever the ceiling above it.
+    for (const Grade ceiling : {Grade::Hard, Grade::Expert, Grade::Extreme})
+        EXPECT_EQ(GradePuzzle(GridFromText(kGradeCases[12].puzzle), nullptr, ceiling).grade, Grade::Hard);
+}
+
+// A puzzle with several solutions is not finished: the uniqueness techniques are not used on
+// it, and no technique places a digit that one of its solutions lacks.
+TEST(Grader, SeveralSolutionsAreNotFinished)
+{
+    std::string several(kGradeCases[6].puzzle);
+    several[2] = '.'; // without the 2 at row 1, column 3
+    ASSERT_EQ(CountCompletions(GridFromText(several), 2), 2);
+    const GradeResult result = GradePuzzle(GridFromText(several), nullptr);
+    EXPECT_FALSE(result.solved);
+    EXPECT_EQ(result.grade, Grade::Extreme);
+    for (const Technique technique :
+         {Technique::UniqueRectangle1, Technique::UniqueRectangle2, Technique::UniqueRectangle3,
+          Technique::UniqueRectangle4, Technique::BivalueGrave})
+        EXPECT_EQ(result.steps[static_cast<std::size_t>(technique)], 0);
 }
 
 TEST(Grader, SolvedGridIsEasyAndOneMissingDigitToo)

@@ -164,6 +164,90 @@ std::string Replaced(std::string text, char from, char to)
     return text;
 }
 
+// Drawn grids that leave empty cells blank, as programs and people draw them.
+const std::string kBlankBoxed = "+-------+-------+-------+\n"
+                                "| 5 3   |   7   |       |\n"
+                                "| 6     | 1 9 5 |       |\n"
+                                "|   9 8 |       |   6   |\n"
+                                "+-------+-------+-------+\n"
+                                "| 8     |   6   |     3 |\n"
+                                "| 4     | 8   3 |     1 |\n"
+                                "| 7     |   2   |     6 |\n"
+                                "+-------+-------+-------+\n"
+                                "|   6   |       | 2 8   |\n"
+                                "|       | 4 1 9 |     5 |\n"
+                                "|       |   8   |   7 9 |\n"
+                                "+-------+-------+-------+\n";
+
+// The puzzle with its last row emptied, for grids with a row of blanks only.
+const std::string kLastRowEmpty = kPuzzle.substr(0, 72) + std::string(9, '.');
+
+// One row of cells drawn with `blank` for an empty cell, `before` ahead of each cell,
+// `between` after each but the last in a box, `box` after each box but the last, and
+// `end` after the row.
+std::string DrawnRow(std::string_view row, const std::string& blank, const std::string& before,
+                     const std::string& between, const std::string& box, const std::string& end)
+{
+    std::string text;
+    for (std::size_t cell = 0; cell < 9; ++cell) {
+        text += before + (row[cell] == '.' ? blank : std::string(1, row[cell]));
+        text += cell == 8 ? end : cell % 3 == 2 ? box : between;
+    }
+    return text;
+}
+
+// A box-drawing grid: double lines around boxes, single lines between cells, blank cells.
+std::string BoxDrawingGrid(std::string_view cells)
+{
+    const std::string top =
+        "\u2554" + DrawnRow(".........", "", "\u2550\u2550\u2550", "\u2564", "\u2566", "\u2557");
+    const std::string thin =
+        "\u255f" + DrawnRow(".........", "", "\u2500\u2500\u2500", "\u253c", "\u256b", "\u2562");
+    const std::string thick =
+        "\u2560" + DrawnRow(".........", "", "\u2550\u2550\u2550", "\u256a", "\u256c", "\u2563");
+    const std::string bottom =
+        "\u255a" + DrawnRow(".........", "", "\u2550\u2550\u2550", "\u2567", "\u2569", "\u255d");
+    std::string text;
+    for (std::size_t row = 0; row < 9; ++row) {
+        text += (row == 0 ? top : row % 3 == 0 ? thick : thin) + "\n";
+        text +=
+            "\u2551" + DrawnRow(cells.substr(row * 9, 9), " ", " ", " \u2502", " \u2551", " \u2551") + "\n";
+    }
+    return text + bottom + "\n";
+}
+
+// The cells as nine rows of nine fields, `separator` between them and `blank` for an empty cell.
+std::string SeparatedRows(std::string_view cells, const std::string& separator, const std::string& blank)
+{
+    std::string text;
+    for (std::size_t row = 0; row < 9; ++row)
+        text += DrawnRow(cells.substr(row * 9, 9), blank, "", separator, separator, "\n");
+    return text;
+}
+
+// The rows with blanks at their ends taken away, as editors do.
+std::string WithoutTrailingBlanks(const std::string& text)
+{
+    std::string out;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end - start);
+        line.erase(line.find_last_not_of(' ') + 1);
+        out += line + "\n";
+        start = end + 1;
+    }
+    return out;
+}
+
+// The text with `from` replaced by `to` wherever it stands.
+std::string ReplacedText(std::string text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
 const TextCase kTextCases[] = {
     // The 81-character line.
     {"Line", kPuzzle, kPuzzle, FORMAT_LINE, 1, ""},
@@ -251,6 +335,88 @@ const TextCase kTextCases[] = {
     {"HodokuPlacedDigits",
      ":0000:x:+53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..+7+9:212 312::",
      kPuzzle, FORMAT_HODOKU, 1, "", WithDigits(kPuzzle, {{0, '.'}, {79, '.'}, {80, '.'}})},
+    // Dots outside ASCII for the empty cells.
+    {"LineMiddleDotForEmpty", ReplacedText(kPuzzle, ".", "\u00b7"), kPuzzle, FORMAT_LINE, 1, ""},
+    {"LineFullWidthStopForEmpty", ReplacedText(kPuzzle, ".", "\uff0e"), kPuzzle, FORMAT_LINE, 1, ""},
+    {"LineFullWidthDigitsAndStops",
+     [] {
+         std::string text;
+         for (const char ch : kPuzzle)
+             text +=
+                 ch == '.' ? "\uff0e" : "\xEF\xBC" + std::string(1, static_cast<char>('\x90' + (ch - '0')));
+         return text;
+     }(),
+     kPuzzle, FORMAT_LINE, 1, ""},
+    {"LineKatakanaMiddleDotForEmpty", ReplacedText(kPuzzle, ".", "\u30fb") + "\r\n", kPuzzle, FORMAT_LINE, 1,
+     ""},
+    {"PrintedMiddleDotsForEmpty", ReplacedText(kSs, ".", "\u00b7"), kPuzzle, FORMAT_PRINTED, 1, ""},
+    // Drawn grids whose empty cells are blanks, read by where the cells stand.
+    {"BlankCellsBoxed", kBlankBoxed, kPuzzle, FORMAT_PRINTED, 1, ""},
+    {"BlankCellsBoxedCrLfAfterProse", "Here is today's:\r\n" + CrLf(kBlankBoxed) + "Good luck!\r\n", kPuzzle,
+     FORMAT_PRINTED, 1, ""},
+    {"BlankCellsBoxedRowOfBlanks", WithLine(kBlankBoxed, 11, "|       |       |       |"), kLastRowEmpty,
+     FORMAT_PRINTED, 1, ""},
+    {"BlankCellsBoxedOuterBarsLeftOut",
+     "53.|.7.|...\n" +
+         [] {
+             std::string text;
+             for (std::size_t row = 1; row < 9; ++row)
+                 text += DrawnRow(kPuzzle.substr(row * 9, 9), " ", "", "", "|", "\n");
+             return text;
+         }(),
+     kPuzzle, FORMAT_PRINTED, 1, ""},
+    {"BlankCellsBoxDrawing", BoxDrawingGrid(kPuzzle), kPuzzle, FORMAT_PRINTED, 1, ""},
+    {"BlankCellsBoxDrawingRowOfBlanks", BoxDrawingGrid(kLastRowEmpty), kLastRowEmpty, FORMAT_PRINTED, 1, ""},
+    {"BlankCellsBoxDrawingFirstRowBlanks", BoxDrawingGrid(std::string(9, '.') + kPuzzle.substr(9)),
+     std::string(9, '.') + kPuzzle.substr(9), FORMAT_PRINTED, 1, ""},
+    {"BlankCellsBetweenBarsEachCell",
+     [] {
+         std::string text;
+         for (std::size_t row = 0; row < 9; ++row)
+             text += "|" + DrawnRow(kPuzzle.substr(row * 9, 9), " ", "", "|", "|", "|\n");
+         return text;
+     }(),
+     kPuzzle, FORMAT_PRINTED, 1, ""},
+    {"BlankCellsBetweenBarsNoOuterBars",
+     [] {
+         std::string text;
+         for (std::size_t row = 0; row < 9; ++row)
+             text += DrawnRow(kPuzzle.substr(row * 9, 9), " ", "", "|", "|", " \n");
+         return text;
+     }(),
+     kPuzzle, FORMAT_PRINTED, 1, ""},
+    {"BlankCellsTabFieldsEmpty", SeparatedRows(kPuzzle, "\t", ""), kPuzzle, FORMAT_PRINTED, 1, ""},
+    {"BlankCellsTabFieldsSpaces", CrLf(SeparatedRows(kPuzzle, "\t", " ")), kPuzzle, FORMAT_PRINTED, 1, ""},
+    {"BlankCellsTabFieldsRowOfBlanks", SeparatedRows(kLastRowEmpty, "\t", ""), kLastRowEmpty, FORMAT_PRINTED,
+     1, ""},
+    {"BlankCellsTabFieldsFirstRowBlanks", SeparatedRows(std::string(9, '.') + kPuzzle.substr(9), "\t", ""),
+     std::string(9, '.') + kPuzzle.substr(9), FORMAT_PRINTED, 1, ""},
+    {"BlankCellsCommaFields", SeparatedRows(kPuzzle, ",", ""), kPuzzle, FORMAT_PRINTED, 1, ""},
+    {"BlankCellsSpaced", SeparatedRows(kPuzzle, " ", " "), kPuzzle, FORMAT_PRINTED, 1, ""},
+    {"BlankCellsSpacedWithBoxGaps",
+     [] {
+         std::string text;
+         for (std::size_t row = 0; row < 9; ++row)
+             text += DrawnRow(kPuzzle.substr(row * 9, 9), " ", "", " ", "   ", "\n");
+         return text;
+     }(),
+     kPuzzle, FORMAT_PRINTED, 1, ""},
+    // Blank cells that cannot be placed.
+    {"BlankCellsSpacedCutAtLineEnds", WithoutTrailingBlanks(SeparatedRows(kPuzzle, " ", " ")), "", "", 0,
+     "It is not a puzzle: blank cells need a dot or a zero."},
+    {"BlankCellsTabFieldsCutAtLineEnds",
+     [] {
+         std::string text = SeparatedRows(kPuzzle, "\t", "");
+         // The first row loses its last four fields.
+         return ReplacedText(text, "7\t\t\t\t\n", "7\n");
+     }(),
+     "", "", 0, "It is not a puzzle: blank cells need a dot or a zero."},
+    {"BlankCellsBoxedDigitsOutOfStep", WithLine(kBlankBoxed, 1, "| 53    |   7   |       |"), "", "", 0,
+     "It is not a puzzle: blank cells need a dot or a zero."},
+    {"BlankCellsBoxedBarsOutOfStep", WithLine(kBlankBoxed, 5, "| 8     |   6  |     3 |"), "", "", 0,
+     "It is not a puzzle: blank cells need a dot or a zero."},
+    {"BlankCellsBoxedEightRows", WithLine(kBlankBoxed, 11, "+-------+-------+-------+"), "", "", 0,
+     "It is not a puzzle: blank cells need a dot or a zero."},
     // Refused.
     {"Empty", "", "", "", 0, "It is not a puzzle: it is empty."},
     {"OnlyBlankLines", " \r\n\t\r\n\r\n", "", "", 0, "It is not a puzzle: it is empty."},

@@ -8,6 +8,9 @@
 # usage: package_test.sh BUILD-DIR APPLICATION-ID WINDOW-TITLE
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+# The C locale, whatever the desktop running the test speaks: the program's English.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 
 # A private session bus for the accessibility bus, with a runtime folder of its own.
 if [ -z "${CELLWRIGHT_PACKAGE_RUNTIME:-}" ]; then
@@ -36,7 +39,7 @@ cpack --config "$build/CPackConfig.cmake" -B "$workdir/out" >"$workdir/cpack.log
     { cat "$workdir/cpack.log" >&2; fail "cpack failed"; }
 deb=$(ls "$workdir"/out/cellwright_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 qt6-qpa-plugins shared-mime-info; do
+for needed in libqt6widgets6 libqt6gui6 libqt6printsupport6 qt6-qpa-plugins shared-mime-info; do
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 [[ $(dpkg-deb -f "$deb" Recommends) == *xdg-utils* ]] || fail "Recommends lacks xdg-utils"
@@ -44,6 +47,8 @@ done
 
 root="$workdir/root"
 dpkg-deb -x "$deb" "$root"
+# The printing module, where the program looks for it: beside bin/, in lib/cellwright.
+[ -f "$root/usr/lib/cellwright/cellwright-print.so" ] || fail "no printing module in /usr/lib/cellwright"
 entry="$root/usr/share/applications/$id.desktop"
 desktop-file-validate "$entry" || fail "desktop entry does not validate"
 grep -qx 'Categories=Game;LogicGame;' "$entry" || fail "desktop entry categories"
@@ -51,6 +56,10 @@ grep -qx 'Exec=cellwright %f' "$entry" || fail "desktop entry does not take a fi
 grep -qx 'MimeType=application/x-cellwright-game;application/x-sudoku;' "$entry" || fail "desktop entry MIME types"
 appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo.xml" >"$workdir/as.log" 2>&1 ||
     { cat "$workdir/as.log" >&2; fail "metainfo does not validate"; }
+# In the catalogues' languages too.
+grep -qx 'GenericName\[de\]=Sudoku-Rätsel' "$entry" || fail "desktop entry has no German GenericName"
+grep -q '^Comment\[de\]=.' "$entry" || fail "desktop entry has no German Comment"
+grep -q '<summary xml:lang="de">.' "$root/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo has no German summary"
 for size in 16 32 48 64 128 256; do
     icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
     [ -f "$icon" ] || fail "no ${size}px icon"

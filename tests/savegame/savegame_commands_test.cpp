@@ -16,6 +16,8 @@
 namespace {
 
 const std::string kPath = "/home/user/games/monday.skg";
+const std::string kPuzzleLine =
+    "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79\n";
 const std::string SOLVED_TEXT = "A valid solution has been reached!  Press Reset to clear the matrix.";
 
 // A game, a desktop whose file dialogs answer kPath, and the dialogs' shared state.
@@ -37,7 +39,7 @@ TEST_F(FileCommands, SaveWritesTheGameAndSaysSo)
 
     ASSERT_EQ(desktop.requests.size(), 1u);
     EXPECT_TRUE(desktop.requests[0].save);
-    EXPECT_EQ(desktop.requests[0].request.proposedName, "*.skg");
+    EXPECT_EQ(desktop.requests[0].request.proposedName, "Untitled.skg");
     const std::vector<FileFilter>& filters = desktop.requests[0].request.filters;
     ASSERT_EQ(filters.size(), 3u);
     EXPECT_EQ(filters[0].description, "Cellwright games (*.skg)");
@@ -100,7 +102,8 @@ TEST_F(FileCommands, LoadOfRecordsAloneGivesCluesAndStartsTheClock)
 
     EXPECT_EQ(Shown(game), std::string(".7") + std::string(79, '.'));
     EXPECT_EQ(game.Cell(1).origin, Origin::Clue);
-    EXPECT_EQ(game.StartedAt(), clock.seconds);
+    EXPECT_TRUE(game.Timed());
+    EXPECT_EQ(game.PlayedSeconds(), 0);
 }
 
 TEST_F(FileCommands, LoadOfAllZerosStillReportsLoaded)
@@ -116,7 +119,7 @@ TEST_F(FileCommands, LoadOfAllZerosStillReportsLoaded)
 TEST_F(FileCommands, CancelDoesNothingButKeepsTheFolder)
 {
     TypeGrid(game, FIRST_SOLUTION);
-    game.TakeChange();
+    game.EndStep();
     desktop.nextChoice.reset();
     desktop.nextFolder = "/media/usb";
 
@@ -126,16 +129,68 @@ TEST_F(FileCommands, CancelDoesNothingButKeepsTheFolder)
 
     EXPECT_TRUE(desktop.files.empty());
     EXPECT_TRUE(desktop.messages.empty());
-    EXPECT_TRUE(game.TakeChange().Empty());
+    EXPECT_TRUE(game.EndStep().Empty());
     EXPECT_TRUE(desktop.readLimits.empty());
     ASSERT_EQ(desktop.requests.size(), 2u);
     EXPECT_EQ(desktop.requests[0].request.startFolder, "");
-    // After a cancelled Save As the Open dialog proposes the pattern, where Save As closed.
-    EXPECT_EQ(desktop.requests[1].request.proposedName, "*.skg");
+    // After a cancelled Save As the Open dialog proposes no name, where Save As closed.
+    EXPECT_EQ(desktop.requests[1].request.proposedName, "");
     EXPECT_EQ(desktop.requests[1].request.startFolder, "/media/usb");
 
     OnSaveGame(game, desktop, state);
     EXPECT_EQ(desktop.requests[2].request.startFolder, "/media/usb/old");
+}
+
+struct ProposedNameCase {
+    const char* name;
+    std::string lastFile; // the file last loaded or saved; empty: none yet
+    std::string proposed; // what Save Game As then proposes
+};
+
+void PrintTo(const ProposedNameCase& test, std::ostream* out) { *out << test.name; }
+
+class SaveProposes : public FileCommands, public testing::WithParamInterface<ProposedNameCase> {};
+
+// Save Game As proposes a name it can write, never a pattern: the game's own file, or a saved
+// game named after the puzzle file it came from.
+TEST_P(SaveProposes, ARealName)
+{
+    const ProposedNameCase& test = GetParam();
+    state.fileName = test.lastFile;
+    state.gameIsInFile = true;
+    state.folder = "/home/user/games";
+    EXPECT_EQ(PrepareSaveDialog(state).proposedName, test.proposed);
+    EXPECT_EQ(PrepareSaveDialog(state).startFolder, "/home/user/games");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, SaveProposes,
+    testing::Values(ProposedNameCase{"NoFileYet", "", "Untitled.skg"},
+                    ProposedNameCase{"SavedGame", "/home/user/games/monday.skg", "monday.skg"},
+                    ProposedNameCase{"SavedGameInCapitals", "/home/user/games/MONDAY.SKG", "MONDAY.SKG"},
+                    ProposedNameCase{"PuzzleLine", "/home/user/puzzles/monday.txt", "monday.skg"},
+                    ProposedNameCase{"PuzzleGrid", "/home/user/puzzles/hard one.sdk", "hard one.skg"},
+                    ProposedNameCase{"NoSuffix", "/home/user/puzzles/tuesday", "tuesday.skg"},
+                    ProposedNameCase{"GivenRelative", "puzzles/list.sdm", "list.skg"},
+                    ProposedNameCase{"NameWithAStar", "/home/user/puzzles/a*b.txt", "Untitled.skg"},
+                    ProposedNameCase{"NameWithAQuestionMark", "/home/user/puzzles/which?.skg",
+                                     "Untitled.skg"},
+                    ProposedNameCase{"Folder", "/home/user/puzzles/", "Untitled.skg"}),
+    [](const auto& test) { return test.param.name; });
+
+TEST_F(FileCommands, SaveAfterLoadProposesTheLoadedPuzzleAsAGame)
+{
+    desktop.files["/home/user/puzzles/monday.txt"] = kPuzzleLine;
+    desktop.nextChoice = "/home/user/puzzles/monday.txt";
+    desktop.nextFolder = "/home/user/puzzles";
+    ASSERT_TRUE(OnLoadGame(game, desktop, state));
+    desktop.nextChoice.reset();
+    OnSaveGame(game, desktop, state);
+    ASSERT_EQ(desktop.requests.size(), 2u);
+    EXPECT_EQ(desktop.requests[1].request.proposedName, "monday.skg");
+    EXPECT_EQ(desktop.requests[1].request.startFolder, "/home/user/puzzles");
+    // Cancelled, it leaves the name for the next dialog as it was.
+    EXPECT_EQ(PrepareOpenDialog(state).proposedName, "/home/user/puzzles/monday.txt");
 }
 
 TEST_F(FileCommands, FailedSaveIsReportedNeverAsSuccess)
@@ -157,12 +212,12 @@ TEST_F(FileCommands, UnreadableFileLeavesTheGameAlone)
 {
     TypeGrid(game, FIRST_SOLUTION);
     game.SetStatus(SOLVED_TEXT);
-    game.TakeChange();
+    game.EndStep();
     desktop.nextChoice = "/home/user/games/missing.skg";
 
     EXPECT_FALSE(OnLoadGame(game, desktop, state));
 
-    EXPECT_TRUE(game.TakeChange().Empty());
+    EXPECT_TRUE(game.EndStep().Empty());
     EXPECT_EQ(Shown(game), FIRST_SOLUTION);
     EXPECT_EQ(game.Status(), SOLVED_TEXT);
     ASSERT_EQ(desktop.messages.size(), 1u);
@@ -188,13 +243,13 @@ TEST_F(FileCommands, NotASavedGameLeavesTheGameAndStatusAlone)
     for (const Case& test : cases) {
         TypeGrid(game, FIRST_SOLUTION);
         game.SetStatus(SOLVED_TEXT);
-        game.TakeChange();
+        game.EndStep();
         desktop.messages.clear();
         desktop.files[kPath] = test.bytes;
 
         EXPECT_FALSE(OnLoadGame(game, desktop, state));
 
-        EXPECT_TRUE(game.TakeChange().Empty());
+        EXPECT_TRUE(game.EndStep().Empty());
         EXPECT_EQ(game.Status(), SOLVED_TEXT);
         ASSERT_EQ(desktop.messages.size(), 1u);
         EXPECT_EQ(desktop.messages[0],
@@ -311,33 +366,94 @@ INSTANTIATE_TEST_SUITE_P(
                      "Loaded a Cellwright saved game: 1 clue.  The puzzle has more than one solution."}),
     [](const auto& test) { return test.param.name; });
 
-TEST_F(FileCommands, ClashingCluesAreRefusedWithTheCellsNamed)
+CellSet CellsAt(std::initializer_list<int> cells)
 {
-    TypeGrid(game, FIRST_SOLUTION);
-    game.SetStatus(SOLVED_TEXT);
-    game.TakeChange();
+    CellSet set;
+    for (const int cell : cells)
+        set.set(static_cast<std::size_t>(cell));
+    return set;
+}
+
+TEST_F(FileCommands, ClashingCluesOpenWithTheClashMarkedAndNamed)
+{
     struct Case {
         std::string bytes;
-        std::string reason;
+        std::string shown;
+        CellSet clashing;
+        std::string status;
     };
+    const std::string fours = WithDigits(std::string(81, '.'), {{0, '4'}, {30, '4'}, {20, '4'}});
     const Case cases[] = {
-        {"55" + std::string(79, '.'), "The puzzle's clues clash: row 1, column 1 and row 1, column 2."},
+        {"55" + std::string(79, '.'), "55" + std::string(79, '.'), CellsAt({0, 1}),
+         "Loaded an 81-character line: 2 clues.  The puzzle's clues clash: row 1, column 1 and row 1, column "
+         "2."},
         // Records alone make every digit a clue.
-        {SavedGameOf(WithDigits(std::string(81, '.'), {{0, '4'}, {30, '4'}, {20, '4'}})),
-         "The puzzle's clues clash: row 1, column 1 and row 3, column 3."},
+        {SavedGameOf(fours), fours, CellsAt({0, 20}),
+         "Loaded a Cellwright saved game: 3 clues.  The puzzle's clues clash: row 1, column 1 and row 3, "
+         "column 3."},
     };
     for (const Case& test : cases) {
+        TypeGrid(game, FIRST_SOLUTION);
         desktop.messages.clear();
         desktop.files[kPath] = test.bytes;
-        EXPECT_FALSE(OnLoadGame(game, desktop, state));
-        EXPECT_TRUE(game.TakeChange().Empty());
-        EXPECT_EQ(Shown(game), FIRST_SOLUTION);
-        EXPECT_EQ(game.Status(), SOLVED_TEXT);
+        EXPECT_TRUE(OnLoadGame(game, desktop, state));
+        EXPECT_EQ(Shown(game), test.shown);
+        EXPECT_EQ(Origins(game), ClueLetters(test.shown));
+        EXPECT_EQ(game.Clashes(), test.clashing);
+        EXPECT_EQ(game.Status(), test.status);
         ASSERT_EQ(desktop.messages.size(), 1u);
-        EXPECT_EQ(desktop.messages[0].second,
-                  "Your game could not be loaded from \"" + kPath + "\".  " + test.reason);
+        EXPECT_EQ(desktop.messages[0].second, "Your game has been loaded.");
     }
 }
+
+// A puzzle with a 6 typed beside its clue 6 in row 1: the digits shown clash.
+const std::string kClashPuzzle =
+    ".6.34...25.46..9......9....4.....521....6....375.....9....2......9..82.31...37.4.";
+const std::string kClashShown = "6" + kClashPuzzle.substr(1);
+
+struct ReopenCase {
+    const char* name;
+    std::size_t filter; // the entry chosen in Save Game As's list of file types
+    std::string origins;
+    std::string status;
+};
+
+void PrintTo(const ReopenCase& test, std::ostream* out) { *out << test.name; }
+
+class ReopenWithClash : public FileCommands, public testing::WithParamInterface<ReopenCase> {};
+
+// Every format Save Game As writes opens again with the clash in it.
+TEST_P(ReopenWithClash, OpensWhatWasSaved)
+{
+    const ReopenCase& test = GetParam();
+    game.StartPuzzle(CluesFromText(kClashPuzzle));
+    ASSERT_TRUE(game.Enter(0, 6));
+    desktop.nextFilter = test.filter;
+    ASSERT_NE(OnSaveGame(game, desktop, state), SaveOutcome::NotSaved);
+
+    Game reopened(clock);
+    ASSERT_TRUE(OnLoadGame(reopened, desktop, state)) << desktop.messages.back().second;
+    EXPECT_EQ(Shown(reopened), kClashShown);
+    EXPECT_EQ(Origins(reopened), test.origins);
+    EXPECT_EQ(reopened.Clashes(), CellsAt({0, 1}));
+    EXPECT_EQ(reopened.Status(), test.status);
+    EXPECT_EQ(desktop.messages.back().second, "Your game has been loaded.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SaveFormats, ReopenWithClash,
+    testing::Values(
+        // The saved game keeps who placed each digit: the clues do not clash, the player's 6 does.
+        ReopenCase{"Game", 0, "p" + ClueLetters(kClashPuzzle).substr(1),
+                   "Loaded a Cellwright saved game: 27 clues.  The puzzle has one solution."},
+        ReopenCase{
+            "PuzzleGrid", 1, ClueLetters(kClashShown),
+            "Loaded a .sdk grid: 28 clues.  The puzzle's clues clash: row 1, column 1 and row 1, column 2."},
+        ReopenCase{
+            "PuzzleLine", 2, ClueLetters(kClashShown),
+            "Loaded an 81-character line: 28 clues.  The puzzle's clues clash: row 1, column 1 and row 1, "
+            "column 2."}),
+    [](const auto& test) { return test.param.name; });
 
 TEST_F(FileCommands, FileFromOutsideOpensQuietlyOrSaysWhyNot)
 {

@@ -1,6 +1,7 @@
 // fake_desktop.h: file choosers, message boxes, browser and disk that answer as a test says.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,7 +24,18 @@ public:
     CloseChoice AskBeforeClosing(std::string_view caption, std::string_view question) override
     {
         questions.emplace_back(std::string(caption), std::string(question));
+        if (!closeAnswers.empty()) {
+            const CloseChoice answer = closeAnswers.front();
+            closeAnswers.pop_front();
+            return answer;
+        }
         return closeChoice;
+    }
+
+    bool AskYesNo(std::string_view caption, std::string_view question) override
+    {
+        questions.emplace_back(std::string(caption), std::string(question));
+        return yes;
     }
 
     bool OpenUrl(std::string_view url) override
@@ -61,7 +73,9 @@ public:
     std::size_t nextFilter = 0;
     std::string nextFolder = "/home/user/games";
     bool browserWorks = true;
+    bool yes = false; // what AskYesNo answers
     CloseChoice closeChoice = CloseChoice::Cancel;
+    std::deque<CloseChoice> closeAnswers;                       // answered first, in turn, before closeChoice
     std::vector<std::pair<std::string, std::string>> questions; // caption, question
     std::optional<std::string> writeError;
 

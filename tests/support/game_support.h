@@ -6,14 +6,19 @@
 #include <utility>
 #include <vector>
 
+#include "clock.h"
 #include "game.h"
-#include "random.h"
+#include "session.h"
 
-class FixedClock : public Clock {
+// Both clocks at once, set by the test: the calendar's second, and the steady clock at the
+// same second (plus milliseconds, for the clock's finer steps).
+class FixedClock : public Clock, public SteadyClock {
 public:
     explicit FixedClock(std::int64_t fixed) : seconds(fixed) {}
     std::int64_t Seconds() const override { return seconds; }
+    std::int64_t Milliseconds() const override { return seconds * 1000 + milliseconds; }
     std::int64_t seconds;
+    std::int64_t milliseconds = 0;
 };
 
 // The digits the game shows as 81 characters, '.' for an empty cell.
@@ -68,24 +73,29 @@ inline GameCells CluesFromText(std::string_view grid)
     return cells;
 }
 
-// Remembers what the game told its window, in order.
-class RecordingObserver : public GameObserver {
+// Remembers what the session told its window, in order.
+class RecordingObserver : public SessionObserver {
 public:
-    explicit RecordingObserver(Game& watched) : game(watched) { game.SetObserver(this); }
-    ~RecordingObserver() override { game.SetObserver(nullptr); }
+    explicit RecordingObserver(PlaySession& watched) : session(watched) { session.SetObserver(this); }
+    ~RecordingObserver() override { session.SetObserver(nullptr); }
 
     void CellsChanged(const CellSet& cells) override
     {
         events.push_back("cells " + std::to_string(cells.count()));
+        changed.push_back(cells);
     }
     void StatusChanged() override
     {
-        statuses.push_back(game.Status());
-        events.push_back("status " + game.Status());
+        statuses.push_back(session.GameNow().Status());
+        events.push_back("status " + session.GameNow().Status());
     }
-    void UpdateNow() override { events.emplace_back("paint"); }
+    void ExplainChanged() override { events.emplace_back("explain"); }
+    void PencilModeChanged() override { events.emplace_back("pencil"); }
+    void PauseChanged() override { events.emplace_back("pause"); }
+    void RecordChanged() override { events.emplace_back("record"); }
 
-    Game& game;
+    PlaySession& session;
     std::vector<std::string> events;
     std::vector<std::string> statuses;
+    std::vector<CellSet> changed;
 };

@@ -8,14 +8,12 @@ e2e_start_watch
 e2e_start_program
 
 # The menus by keyboard, from a cell that has the focus.
-click "Row 1, column 1"
-expect = "Row 1, column 1" focused
+focus_cell "Row 1, column 1"
 e2e_menu alt+f n e
 expect ~ "A new game has been initialized with *" status
 new_game=$(atspi status)
 before=$(atspi cells)
-click "Row 1, column 1"
-expect = "Row 1, column 1" focused
+focus_cell "Row 1, column 1"
 
 xdotool key ctrl+e
 status_is_not() { [ "$(atspi status)" != "$1" ]; }
@@ -41,7 +39,7 @@ while IFS= read -r line; do
     ! grep -qxF "$line" <<<"$now" || fail "still described after the step: $line"
 done <<<"$described"
 
-e2e_close_program Discard
+e2e_close_program
 e2e_stop_watch
 for text in "$first" "$second"; do
     heard=$(e2e_announced | grep -cxF "$text" || true)

@@ -16,6 +16,6 @@ xdotool key 7 Down 7
 expect = "Clashes with row 5, column 6" description "Row 4, column 6"
 xdotool key BackSpace
 expect = "" description "Row 4, column 6"
-# A digit of the player's is still there: closing asks first.
-e2e_close_program Discard
+# A digit of the player's is still there: the game is kept, so closing asks nothing.
+e2e_close_program
 e2e_pass

@@ -33,7 +33,7 @@ xdotool key ctrl+z
 expect = "Pencil marks 2, 4, 7" description "$cell"
 e2e_screenshot marks
 
-e2e_close_program Discard
+e2e_close_program
 e2e_stop_watch
 for heard in "Pencil marks 4" "Pencil marks 4, 7" "Pencil marks 2, 4, 7" "Pencil marks 2, 7"; do
     grep -qxF "$cell: $heard" "$workdir/announced.descriptions" ||

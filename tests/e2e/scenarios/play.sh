@@ -7,8 +7,7 @@ e2e_start_watch
 e2e_start_program
 
 # The menus by keyboard, from a cell that has the focus.
-click "Row 1, column 1"
-expect = "Row 1, column 1" focused
+focus_cell "Row 1, column 1"
 e2e_menu alt+f n e
 expect ~ "A new game has been initialized with * values.  Press HINT for some help, or SOLVE to solve the Sudoku matrix." status
 puzzle=$(atspi cells)
@@ -28,8 +27,7 @@ xdotool key 0 BackSpace $(( (${puzzle:first:1} % 9) + 1 ))
 expect = "$puzzle" cells
 
 # Every empty cell typed in reading order, Tab moving on.
-click "Row 1, column 1"
-expect = "Row 1, column 1" focused
+focus_cell "Row 1, column 1"
 keys=()
 for ((cell = 0; cell < 81; cell++)); do
     [ "${puzzle:cell:1}" = "." ] && keys+=("${solution:cell:1}")
@@ -48,8 +46,8 @@ expect = "$e2e_empty_grid" cells
 xdotool key ctrl+z
 expect = "$solution" cells
 
-# Moves since the new puzzle: closing asks, and Discard closes.
-e2e_close_program Discard
+# Solved, there is nothing to keep, and closing asks nothing.
+e2e_close_program
 e2e_stop_watch
 heard=$(e2e_announced | grep -cxF "$solved" || true)
 [ "$heard" -eq 1 ] || fail "the solved line was heard $heard times: $(e2e_announced)"

@@ -25,6 +25,7 @@ expect = "$puzzle" cells
 click SOLVE
 expect = "$solution" cells
 expect = "$solved" status
+[ "$(atspi role "$solved")" = "status bar" ] || fail "the status line is no status bar"
 
 # Every cell holds a digit now. Copying from any cell, three of them far apart, puts the
 # solved grid on the clipboard, even with the cell's own digit selected first.
@@ -39,12 +40,18 @@ click Reset
 expect = "$e2e_empty_grid" cells
 expect = "$welcome" status
 
-# A screen reader heard each status once, in order; none twice.
+# A screen reader heard each status once, in order; none twice: the live line after each
+# digit typed, then SOLVE's, the copy's and Reset's words.
 poll "$E2E_WAIT" grep -qxF "$welcome" "$workdir/announced" || fail "never announced: $welcome"
 e2e_close_program
 e2e_stop_watch
 announced=$(e2e_announced)
-expected=$(printf '%s\n' "$solved" "Copied as an 81-character line." "$welcome")
+digits=$(tr -d . <<<"$puzzle" | wc -c)
+expected=$(for ((left = 80; left > 81 - digits; left--)); do echo "$left cells left."; done
+    printf '%s\n' "$solved" "Copied as an 81-character line." "$welcome")
+# The status bar's name changed once for each new status, never twice.
+renamed=$(wc -l <"$workdir/announced.renamed")
+[ "$renamed" -eq "$(wc -l <<<"$expected")" ] || fail "the status bar was renamed $renamed times"
 [ "$announced" = "$expected" ] || fail "announced:
 $announced
 expected each status once:

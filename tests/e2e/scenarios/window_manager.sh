@@ -51,8 +51,7 @@ poll "$E2E_WAIT" state_lacks MAXIMIZED || fail "still maximized: $(window_state)
 poll "$E2E_WAIT" cell_back || fail "back to normal, a cell is $(cell_size), was $before"
 
 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-click "Row 1, column 1"
-expect = "Row 1, column 1" focused
+focus_cell "Row 1, column 1"
 xdotool key alt+shift+slash
 about=$(wait_for_window 'About Cellwright...' "$E2E_WAIT") || fail "Alt+? did not open the About box"
 xdotool windowactivate --sync "$about" >/dev/null 2>&1 || true
