@@ -51,10 +51,10 @@ inline constexpr int CONSTRAINT_COUNT = CELL_COUNT + GRID_SIZE * UNIT_COUNT;
 constexpr int DigitInUnit(int digit, int unit) { return CELL_COUNT + UNIT_COUNT * (digit - 1) + unit; }
 
 // How hard propagation works. Basic: singles and locked candidates, which alone reproduce
-// the candidates that New Puzzle's random solution grids were always drawn with. Pairs: also
-// naked pairs, what the counter and the solver propagate at each placement. Full: also the
-// matching check, which costs more than it saves at every placement and is made once, on
-// the givens.
+// the candidates that New Puzzle's random solution grids were always drawn with, and what
+// the walk, the counter and the smallest completion propagate at each placement. Pairs: also
+// naked pairs. Full: also the matching check. Both cost more at every placement than they
+// save in the searches' trees, so they are applied once, on the givens.
 enum class Strength { Basic, Pairs, Full };
 
 // Places digit in an open cell, then propagates. False when that leaves no completion; the

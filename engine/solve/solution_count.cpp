@@ -246,7 +246,7 @@ void Count(const BitBoard& board, const Split& split, int limit, int& found, Bit
         BitBoard next = board;
         int conflict = 0;
         ++memory.placements;
-        if (PlaceAndPropagate(next, split.cells[i], split.digits[i], Strength::Pairs, conflict))
+        if (PlaceAndPropagate(next, split.cells[i], split.digits[i], Strength::Basic, conflict))
             Count(next, ChooseSplit(next, memory), limit, found, first, memory, budget);
         else
             NoteDeadEnd(memory, conflict);

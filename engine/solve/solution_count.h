@@ -1,6 +1,6 @@
 // solution_count.h: how many completions a grid's givens allow, counted up to a limit.
 //
-// A depth-first search on the bit board (see search.h), propagating at pairs strength. At
+// A depth-first search on the bit board (see search.h), propagating at basic strength. At
 // each board it splits on one of the 324 constraints: an open cell's digits, or a digit's
 // open places in a row, column or box. Each split's cases are disjoint and cover every
 // completion below the board, so each completion is counted once.

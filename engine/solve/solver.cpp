@@ -9,8 +9,9 @@
 namespace {
 
 // Placements the walk may spend before the counter takes over: the walk settles most grids
-// that have a completion within a hundred.
-constexpr int FIRST_BUDGET = 100;
+// that have a completion within 30, and on a grid it does not settle every placement it
+// made is lost.
+constexpr int FIRST_BUDGET = 30;
 
 enum class Outcome { Found, None, OutOfBudget };
 
@@ -52,14 +53,14 @@ BitBoard SmallestCompletion(BitBoard board, BitBoard witness, SearchMemory& memo
             BitBoard next = board;
             int conflict = 0;
             ++memory.placements;
-            if (!KeepAndPropagate(next, cell, smaller, Strength::Pairs, conflict))
+            if (!KeepAndPropagate(next, cell, smaller, Strength::Basic, conflict))
                 NoteDeadEnd(memory, conflict);
             else
                 FirstCompletionSmallestAt(next, cell, witness, memory);
         }
         // The board agrees with the witness wherever it is filled, so its digit here works.
         ++memory.placements;
-        PlaceAndPropagate(board, cell, DigitAt(witness, cell), Strength::Pairs);
+        PlaceAndPropagate(board, cell, DigitAt(witness, cell), Strength::Basic);
     }
     return board;
 }
