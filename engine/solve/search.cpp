@@ -12,7 +12,6 @@ constexpr std::uint32_t LowBits9 = 0x1FF;
 struct Tables {
     std::uint32_t peers[CELL_COUNT][3] = {}; // per band, the cell's peers (not the cell)
     std::uint8_t pieces[512] = {};           // a 9-bit row -> which of its three pieces hold a bit
-    std::uint8_t crowdedPieces[512] = {};    // a 9-bit row -> which of its pieces hold two bits or more
     std::uint16_t onPermutation[512] = {};   // pattern -> entries on a permutation inside it; 0: none
     std::uint32_t pieceCells[512] = {};      // band pieces (row i, box j) -> the band's cells
     std::uint32_t columnCells[512] = {};     // a set of columns -> the band's cells in them
@@ -40,8 +39,6 @@ constexpr Tables MakeTables()
             const std::uint32_t piece = bits >> (3 * j) & 7u;
             if (piece != 0)
                 t.pieces[bits] = static_cast<std::uint8_t>(t.pieces[bits] | (1u << j));
-            if ((piece & (piece - 1)) != 0)
-                t.crowdedPieces[bits] = static_cast<std::uint8_t>(t.crowdedPieces[bits] | (1u << j));
         }
         std::uint32_t kept = 0;
         for (const auto& permutation : permutations) {
@@ -217,29 +214,6 @@ constexpr std::uint32_t BAND_UNITS[6] = {
     LowBits9, LowBits9 << 9, LowBits9 << 18, 0x1C0E07u, 0x1C0E07u << 3, 0x1C0E07u << 6,
 };
 
-// Whether a digit's band word (places, with open the band's open cells) may leave a row or
-// a box of the band that does not hold the digit yet with one open place or none: false
-// means there is no hidden single in the band's rows and boxes, and no dead end there.
-bool HasFewPlaces(std::uint32_t places, std::uint32_t open)
-{
-    const std::uint32_t free = places & open;
-    const std::uint32_t held = places & ~open;
-    const std::uint32_t rows[3] = {free & LowBits9, free >> 9 & LowBits9, free >> 18};
-    const std::uint32_t heldRows[3] = {held & LowBits9, held >> 9 & LowBits9, held >> 18};
-    std::uint32_t fewInRow = 0;
-    for (int i = 0; i < 3; ++i)
-        fewInRow |= static_cast<std::uint32_t>(kTables.bitCount[rows[i]] <= 1) &
-                    static_cast<std::uint32_t>(heldRows[i] == 0);
-    const std::uint32_t a = kTables.pieces[rows[0]];
-    const std::uint32_t b = kTables.pieces[rows[1]];
-    const std::uint32_t c = kTables.pieces[rows[2]];
-    const std::uint32_t crowded = (a & b) | (a & c) | (b & c) | kTables.crowdedPieces[rows[0]] |
-                                  kTables.crowdedPieces[rows[1]] | kTables.crowdedPieces[rows[2]];
-    const std::uint32_t heldBoxes =
-        kTables.pieces[heldRows[0]] | kTables.pieces[heldRows[1]] | kTables.pieces[heldRows[2]];
-    return (fewInRow | (~crowded & ~heldBoxes & 7u)) != 0;
-}
-
 // Places digit index d wherever it has one place left in a row, a column or a box. False
 // when a unit has no place left for it. Only bands whose word differs from saw are looked
 // at for rows and boxes.
@@ -247,7 +221,7 @@ bool FillHiddenSingles(BitBoard& board, int d, const std::uint32_t (&saw)[3], in
 {
     const std::uint32_t(&words)[3] = board.digits[d];
     for (int band = 0; band < 3; ++band) {
-        if (words[band] == saw[band] || !HasFewPlaces(words[band], board.open[band]))
+        if (words[band] == saw[band])
             continue;
         for (int i = 0; i < 6; ++i) {
             const std::uint32_t places = words[band] & BAND_UNITS[i];

@@ -93,7 +93,7 @@ int OptionsOf(const BitBoard& board, const BitCounts (&counts)[3], int constrain
     return options;
 }
 
-// The constraint with the fewest options per weight (1 + its dead ends): options / weight
+// The constraint with the fewest options per weight (2 + its dead ends): options / weight
 // smallest, ties to fewer options, then to the one found first.
 struct Choice {
     int constraint = -1;
@@ -190,10 +190,10 @@ Split ChooseSplit(const BitBoard& board, const SearchMemory& memory)
         return split; // every cell is filled
     // Only constraints that have met dead ends can beat the tightest one, and those come
     // most dead ends first: once even two options at a weight cannot win, none further can.
-    choice.weight = 1u + memory.deadEnds[choice.constraint];
+    choice.weight = 2u + memory.deadEnds[choice.constraint];
     for (int i = 0; i < memory.metCount; ++i) {
         const int constraint = memory.met[i];
-        const std::uint64_t weight = 1u + memory.deadEnds[constraint];
+        const std::uint64_t weight = 2u + memory.deadEnds[constraint];
         if (2 * choice.weight > static_cast<std::uint64_t>(choice.options) * weight)
             break;
         if (const int options = OptionsOf(board, cellCounts, constraint); options > 1)

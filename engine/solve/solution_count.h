@@ -7,8 +7,9 @@
 //
 // Which constraint: the one with the fewest options for the dead ends it has caused. Every
 // dead end that propagation reports adds one to its constraint's tally, and the search takes
-// the constraint with the smallest options / (1 + tally). Without dead ends that is simply
-// the tightest constraint, a cell on a tie. On a board with no completion the tallies pull
+// the constraint with the smallest options / (2 + tally): one dead end alone does not make
+// three options beat two. Without dead ends that is simply the tightest constraint, a cell
+// on a tie. On a board with no completion the tallies pull
 // the splits towards the few constraints that cannot be met together, so the search refutes
 // that core once instead of again under every split made elsewhere: sparse boards with no
 // completion that took millions of placements split tightest-first take hundreds.
