@@ -447,15 +447,18 @@ void CopyWords(std::uint32_t (&to)[3], const std::uint32_t (&from)[3])
 
 // Singles first, since they are cheap and most grids need little else; locked candidates
 // when singles run out. A digit whose words have not changed since a rule last looked at
-// them gives that rule nothing new.
-bool Propagate(BitBoard& board, Strength strength, int& conflict)
+// them gives that rule nothing new. settled: the digits' words when the board was last
+// propagated (every rule has looked at them), or null when it has not been.
+bool Propagate(BitBoard& board, Strength strength, int& conflict, const std::uint32_t (*settled)[3])
 {
-    // No word has bit 31, so the first look sees every digit changed.
+    // No word has bit 31, so without settled words the first look sees every digit changed.
     std::uint32_t singlesSaw[GRID_SIZE][3];
     std::uint32_t locksSaw[GRID_SIZE][3];
     for (int d = 0; d < GRID_SIZE; ++d) {
-        singlesSaw[d][0] = singlesSaw[d][1] = singlesSaw[d][2] = ~0u;
-        locksSaw[d][0] = locksSaw[d][1] = locksSaw[d][2] = ~0u;
+        for (int band = 0; band < 3; ++band) {
+            singlesSaw[d][band] = settled != nullptr ? settled[d][band] : ~0u;
+            locksSaw[d][band] = singlesSaw[d][band];
+        }
     }
     for (;;) {
         if (!FillNakedSingles(board, conflict))
@@ -507,17 +510,23 @@ bool PlaceAndPropagate(BitBoard& board, int cell, int digit, Strength strength)
 
 bool PlaceAndPropagate(BitBoard& board, int cell, int digit, Strength strength, int& conflict)
 {
-    return Place(board, cell, digit - 1, conflict) && Propagate(board, strength, conflict);
+    std::uint32_t settled[GRID_SIZE][3];
+    for (int d = 0; d < GRID_SIZE; ++d)
+        CopyWords(settled[d], board.digits[d]);
+    return Place(board, cell, digit - 1, conflict) && Propagate(board, strength, conflict, settled);
 }
 
 bool KeepAndPropagate(BitBoard& board, int cell, DigitSet keep, Strength strength, int& conflict)
 {
+    std::uint32_t settled[GRID_SIZE][3];
+    for (int d = 0; d < GRID_SIZE; ++d)
+        CopyWords(settled[d], board.digits[d]);
     const int band = cell / 27;
     const std::uint32_t bit = CellBit(cell);
     for (int d = 0; d < GRID_SIZE; ++d)
         if ((keep >> d & 1u) == 0)
             board.digits[d][band] &= ~bit;
-    return Propagate(board, strength, conflict);
+    return Propagate(board, strength, conflict, settled);
 }
 
 bool BoardFromGivens(const CellGrid& grid, BitBoard& board, Strength strength)
@@ -535,7 +544,7 @@ bool BoardFromGivens(const CellGrid& grid, BitBoard& board, Strength strength)
             return false;
     }
     int conflict = 0;
-    return Propagate(board, strength, conflict);
+    return Propagate(board, strength, conflict, nullptr);
 }
 
 DigitSet CandidatesAt(const BitBoard& board, int cell)

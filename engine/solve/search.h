@@ -58,7 +58,9 @@ constexpr int DigitInUnit(int digit, int unit) { return CELL_COUNT + UNIT_COUNT 
 enum class Strength { Basic, Pairs, Full };
 
 // Places digit in an open cell, then propagates. False when that leaves no completion; the
-// board is then of no further use.
+// board is then of no further use. The board must be propagated already, as every board
+// these functions and BoardFromGivens leave is (and the empty board): propagation then
+// looks again only at the digits the placement changed.
 bool PlaceAndPropagate(BitBoard& board, int cell, int digit, Strength strength);
 // The same; when false, conflict receives the constraint that was left with no option.
 bool PlaceAndPropagate(BitBoard& board, int cell, int digit, Strength strength, int& conflict);
