@@ -8,10 +8,11 @@
 
 namespace {
 
-// Placements the walk may spend before the counter takes over: the walk settles most grids
-// that have a completion within 30, and on a grid it does not settle every placement it
-// made is lost.
-constexpr int FIRST_BUDGET = 30;
+// The digits the walk may try at a cell after its first before the counter takes over. The
+// first digit at each cell is not counted, so a grid with many completions that the walk
+// fills without backing up costs no more than its cells; backing up is what runs long, and
+// on a grid the walk does not settle every placement it made is lost.
+constexpr int FIRST_BUDGET = 20;
 
 enum class Outcome { Found, None, OutOfBudget };
 
@@ -23,8 +24,9 @@ Outcome Walk(const BitBoard& board, int from, int& budget, BitBoard& solution, s
         solution = board;
         return Outcome::Found;
     }
-    for (unsigned options = CandidatesAt(board, cell); options != 0; options &= options - 1) {
-        if (--budget < 0)
+    const unsigned all = CandidatesAt(board, cell);
+    for (unsigned options = all; options != 0; options &= options - 1) {
+        if (options != all && --budget < 0) // a cell's first digit is progress, the others a retreat
             return Outcome::OutOfBudget;
         BitBoard next = board;
         ++placements;

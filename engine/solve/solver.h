@@ -4,8 +4,8 @@
 // trying its digits in ascending order, with singles and locked candidates propagated after
 // every placement (see search.h). Propagation only fills digits that every completion below
 // a branch shares, so the first completion this walk reaches is the smallest. It finds one
-// within 30 placements on most grids with a completion that needs little search,
-// many-solution grids included.
+// on most grids with a completion that need little search, many-solution grids included,
+// trying a second or later digit at a cell no more than 20 times.
 //
 // The walk is given that budget, since in a part of the search that holds no completion it
 // can wander for a long time. Past it the solution counter (see solution_count.h) takes
