@@ -5,8 +5,10 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <QUndoStack>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "command_table.h"
 #include "desktop.h"
@@ -17,9 +19,11 @@ struct PrintModule;
 
 class QAction;
 class QCloseEvent;
+class QThread;
 class CellEdit;
 class DigitPicker;
 class GameKeeper;
+class LinkOverlay;
 class TemplatePanel;
 struct CellView;
 
@@ -83,6 +87,8 @@ public:
     void PrintPuzzles() override;
     std::string ClipboardText(std::size_t maxChars) override;
     void SetClipboardText(const std::string& text) override;
+    void RunAside(const std::string& waiting, std::function<std::string()> work,
+                  std::function<void(const std::string&)> done) override;
 
 signals:
     // The user asked to end the program (File > Exit, or closing the window).
@@ -108,6 +114,8 @@ private:
     // What a cell draws now, its tint from the focused cell among them.
     CellView ViewOf(int cell) const;
     void UpdateHighlights();
+    // The overlay draws the links of the step shown, if any, while the grid is in view.
+    void UpdateLinks();
     void MoveFocus(int cell, int rows, int columns);
     CellEdit* EditOf(int cell) const;
     // Shows the cell as the game holds it; restyle gives it its font and colours again.
@@ -139,6 +147,7 @@ private:
     int focusedCell_ = -1; // the cell with the keyboard focus, if any
     int keyboardCell_ = 0; // the cell that had the keyboard last, which the pad types into
     DigitPicker* picker_ = nullptr;
+    LinkOverlay* links_ = nullptr; // a chain's links over the cells, at Explain's second press
     int cellBeforePause_ = -1;
     // Whether a dialog of the program's holds the window: the time spent in it is not play.
     bool blockedByDialog_ = false;
@@ -146,7 +155,8 @@ private:
     bool clockShown_ = true;
     QTimer clockTick_;
     GameKeeper* keeper_ = nullptr;
-    bool keepAtClose_ = false; // a step since keeping began, or a kept game shown
+    bool keepAtClose_ = false;    // a step since keeping began, or a kept game shown
+    std::vector<QThread*> aside_; // RunAside's work still running or not yet answered
 };
 
 // Ends the application's event loop with exit code 0 when the window asks to quit.
