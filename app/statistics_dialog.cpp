@@ -53,9 +53,10 @@ StatisticsDialog::StatisticsDialog(PlaySession& session, Desktop& desktop, QWidg
     Fill();
     // Every column and row in view, with no scroll bar.
     table_->resizeColumnsToContents();
-    const int width = table_->verticalHeader()->width() + table_->horizontalHeader()->length() +
+    // The headers' size hints, not their sizes: those are laid out only when the table is shown.
+    const int width = table_->verticalHeader()->sizeHint().width() + table_->horizontalHeader()->length() +
                       2 * table_->frameWidth() + 2;
-    const int height = table_->horizontalHeader()->height() + table_->verticalHeader()->length() +
+    const int height = table_->horizontalHeader()->sizeHint().height() + table_->verticalHeader()->length() +
                        2 * table_->frameWidth() + 2;
     table_->setMinimumSize(width, height);
 }

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -399,6 +400,11 @@ TEST_P(TextsFit, InTheWindowItsMenusAndDialogs)
                                                             button)) == QDialogButtonBox::NoButton))
                 ExpectTranslated(test, button->text());
         }
+        // Every column and row of the statistics in view, none behind a scroll bar.
+        if (dialog == &statistics) {
+            EXPECT_FALSE(statistics.Table()->horizontalScrollBar()->isVisible());
+            EXPECT_FALSE(statistics.Table()->verticalScrollBar()->isVisible());
+        }
         Keep(dialog, test.language, dialog == &puzzles ? "print-puzzles" : "statistics");
         dialog->hide();
     }
@@ -412,7 +418,9 @@ TEST_P(TextsFit, InTheWindowItsMenusAndDialogs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit,
-                         testing::Values(FitCase{"German", "de"}, FitCase{"PseudoLocale", "en_XA"}),
+                         testing::Values(FitCase{"German", "de"}, FitCase{"PseudoLocale", "en_XA"},
+                                         FitCase{"Dutch", "nl"}, FitCase{"BrazilianPortuguese", "pt_BR"},
+                                         FitCase{"Polish", "pl"}),
                          [](const auto& test) { return test.param.name; });
 
 } // namespace
