@@ -158,6 +158,582 @@ Veel plezier!</translation>
         <source>Done.  Choose Explain Next Step again for the next one.</source>
         <translation>Klaar.  Kies opnieuw Volgende stap uitleggen voor de volgende.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>between two items of a list, before the last</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the last two items of a list of choices</comment>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>between two clauses of a sentence</comment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <comment>two or more rows by their numbers: rows 2 and 7</comment>
+        <translation>rijen %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <comment>two or more columns by their numbers: columns 2 and 7</comment>
+        <translation>kolommen %1</translation>
+    </message>
+    <message>
+        <source>row %1, %2</source>
+        <comment>a row and the columns of cells in it</comment>
+        <translation>rij %1, %2</translation>
+    </message>
+    <message>
+        <source>column %1, %2</source>
+        <comment>a column and the rows of cells in it</comment>
+        <translation>kolom %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2</source>
+        <comment>cells and the digits they lose</comment>
+        <translation>in %1 is %2 uitgesloten</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2, columns %3 and %4</source>
+        <comment>a rectangle&apos;s four corners</comment>
+        <translation>rijen %1 en %2, kolommen %3 en %4</translation>
+    </message>
+    <message>
+        <source>%1 would have no place left for %2</source>
+        <comment>where a trial ends</comment>
+        <translation>%1 zou geen plaats meer hebben voor %2</translation>
+    </message>
+    <message>
+        <source>%1 would have no candidate left</source>
+        <comment>where a trial ends</comment>
+        <translation>%1 zou geen kandidaat meer hebben</translation>
+    </message>
+    <message>
+        <source>singles would then give %1</source>
+        <comment>a clause of a trial</comment>
+        <translation>singles zouden dan %1 geven</translation>
+    </message>
+    <message>
+        <source>singles would give %1</source>
+        <comment>a clause of a trial</comment>
+        <translation>singles zouden %1 geven</translation>
+    </message>
+    <message>
+        <source>then %1 could not be %2, for %3</source>
+        <comment>a clause of a trial: a candidate refuted by an inner trial</comment>
+        <translation>dan zou %1 geen %2 kunnen zijn, want %3</translation>
+    </message>
+    <message>
+        <source>%1; so %2</source>
+        <comment>a trial&apos;s clauses and its end</comment>
+        <translation>%1; dus %2</translation>
+    </message>
+    <message>
+        <source>%1, and then %2</source>
+        <comment>a trial&apos;s clauses and its end</comment>
+        <translation>%1, en dan %2</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2.</source>
+        <translation>%1 kan alleen %2 bevatten.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3.</source>
+        <translation>In %1 kan de %2 alleen in %3 staan.</translation>
+    </message>
+    <message>
+        <source>The pivot: can hold only %1.</source>
+        <translation>De spil: kan alleen %1 bevatten.</translation>
+    </message>
+    <message>
+        <source>A wing: can hold only %1.</source>
+        <translation>Een vleugel: kan alleen %1 bevatten.</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes; two of them can hold only %2.</source>
+        <translation>De vier vakjes in %1 liggen in twee blokken; twee ervan kunnen alleen %2 bevatten.</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing with its pivot at %1.</source>
+        <translation>XYZ-Wing met de spil in %1.</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type %1 in %2.</source>
+        <translation>Unieke rechthoek van type %1 in %2.</translation>
+    </message>
+    <message>
+        <source>Bivalue universal grave at %1.</source>
+        <translation>Bivalue universal grave in %1.</translation>
+    </message>
+    <message>
+        <source>Skyscraper on %1 in %2.</source>
+        <translation>Skyscraper op %1 in %2.</translation>
+    </message>
+    <message>
+        <source>2-String Kite on %1 in %2 and %3.</source>
+        <translation>2-String Kite op %1 in %2 en %3.</translation>
+    </message>
+    <message>
+        <source>Turbot fish on %1 in %2 and %3.</source>
+        <translation>Turbot fish op %1 in %2 en %3.</translation>
+    </message>
+    <message>
+        <source>Finned X-Wing on %1 in %2.</source>
+        <translation>Finned X-Wing op %1 in %2.</translation>
+    </message>
+    <message>
+        <source>Sashimi X-Wing on %1 in %2.</source>
+        <translation>Sashimi X-Wing op %1 in %2.</translation>
+    </message>
+    <message>
+        <source>Finned Swordfish on %1 in %2.</source>
+        <translation>Finned Swordfish op %1 in %2.</translation>
+    </message>
+    <message>
+        <source>Sashimi Swordfish on %1 in %2.</source>
+        <translation>Sashimi Swordfish op %1 in %2.</translation>
+    </message>
+    <message>
+        <source>W-Wing on %1 and %2.</source>
+        <translation>W-Wing op %1 en %2.</translation>
+    </message>
+    <message>
+        <source>Colour wrap on %1.</source>
+        <translation>Kleurconflict op %1.</translation>
+    </message>
+    <message>
+        <source>Colour trap on %1.</source>
+        <translation>Kleurval op %1.</translation>
+    </message>
+    <message>
+        <source>X-Chain on %1 from %2 to %3.</source>
+        <translation>X-keten op %1 van %2 naar %3.</translation>
+    </message>
+    <message>
+        <source>XY-Chain from %1 to %2.</source>
+        <translation>XY-keten van %1 naar %2.</translation>
+    </message>
+    <message>
+        <source>Alternating inference chain from %1 to %2.</source>
+        <translation>Alternerende inferentieketen van %1 naar %2.</translation>
+    </message>
+    <message>
+        <source>Almost locked sets in %1 and %2.</source>
+        <translation>Bijna gesloten verzamelingen in %1 en %2.</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing with its pivot set in %1.</source>
+        <translation>ALS-XY-Wing met de spilverzameling in %1.</translation>
+    </message>
+    <message>
+        <source>Unit forcing chain on %1 in %2.</source>
+        <translation>Forcing chain op %1 in %2.</translation>
+    </message>
+    <message>
+        <source>Cell forcing chain from %1.</source>
+        <translation>Forcing chain vanuit %1.</translation>
+    </message>
+    <message>
+        <source>Proof by contradiction at %1.</source>
+        <translation>Bewijs uit het ongerijmde in %1.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2; %3 only %4; %5 only %6.  If the first does not hold %7, one of the others does, so no cell that sees all three can hold %7.</source>
+        <translation>%1 kan alleen %2 bevatten; %3 alleen %4; %5 alleen %6.  Bevat het eerste geen %7, dan bevat een van de andere die wel, dus geen vakje dat alle drie ziet kan %7 bevatten.</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes, and three of them can hold only %2.  Were %3 to hold one of them too, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %3 cannot hold %4.</source>
+        <translation>De vier vakjes in %1 liggen in twee blokken, en drie ervan kunnen alleen %2 bevatten.  Bevatte ook %3 een van die twee, dan waren de twee cijfers in de vier vakjes te ruilen en had de puzzel twee oplossingen.  Uitgaande van één oplossing: %3 kan geen %4 bevatten.</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes; two of them can hold only %2, the other two only those and %3.  Were neither of the other two %3, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %4 or %5 holds %3, and no cell that sees both can hold %3.</source>
+        <translation>De vier vakjes in %1 liggen in twee blokken; twee ervan kunnen alleen %2 bevatten, de andere twee alleen die en %3.  Was geen van die twee een %3, dan waren de twee cijfers in de vier vakjes te ruilen en had de puzzel twee oplossingen.  Uitgaande van één oplossing: %4 of %5 bevat %3, en geen vakje dat beide ziet kan %3 bevatten.</translation>
+    </message>
+    <message>
+        <source>This relies on the puzzle having one solution: %1 or %2 holds one of %3, their digits beyond those two, or the four cells could take the two digits either way round.</source>
+        <translation>Uitgaande van één oplossing: %1 of %2 bevat een van %3, hun cijfers naast die twee, anders waren de twee cijfers in de vier vakjes te ruilen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>With %1, which can hold only %2, that leaves %3 to %n places in %4, so no other cell of %4 can hold %5.</source>
+        <translation>
+            <numerusform>Met %1, dat alleen %2 kan bevatten, hebben de cijfers %3 nog maar %n plaats in %4, dus geen ander vakje van %4 kan %5 bevatten.</numerusform>
+            <numerusform>Met %1, dat alleen %2 kan bevatten, hebben de cijfers %3 nog maar %n plaatsen in %4, dus geen ander vakje van %4 kan %5 bevatten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3 and %4, so one of them holds it; were either to hold %5, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: neither can hold %5.</source>
+        <translation>In %1 kan de %2 alleen in %3 en %4 staan, dus een van beide bevat hem; bevatte een van beide %5, dan waren de twee cijfers in de vier vakjes te ruilen en had de puzzel twee oplossingen.  Uitgaande van één oplossing: geen van beide kan %5 bevatten.</translation>
+    </message>
+    <message>
+        <source>Every empty cell but %1 can hold only two digits, and in every row, column and box each digit can go in two places or none, but for %2 in the units of %1.  Were %1 not %2, the puzzle would have no solution or several.  This relies on the puzzle having one solution: %1 holds %2.</source>
+        <translation>Elk leeg vakje behalve %1 kan maar twee cijfers bevatten, en in elke rij, kolom en elk blok kan elk cijfer op twee plaatsen staan of op geen, behalve %2 in de eenheden van %1.  Was %1 geen %2, dan had de puzzel geen of meerdere oplossingen.  Uitgaande van één oplossing: %1 bevat %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, and in %4 only in %5.</source>
+        <translation>In %1 kan de %2 alleen in %3 staan, en in %4 alleen in %5.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 see each other, so they cannot both hold %3: %4 or %5 holds it, and no cell that sees both can hold %3.</source>
+        <translation>%1 en %2 zien elkaar, dus ze kunnen niet allebei %3 bevatten: %4 of %5 bevat hem, en geen vakje dat beide ziet kan %3 bevatten.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>In %1 kan de %2 alleen in %3 staan, op de vinnen in %4 na.  Of een vin bevat %2, of die rijen bevatten hem in %3; dus geen vakje van %3 in %5, buiten %1, kan %2 bevatten.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>In %1 kan de %2 alleen in %3 staan, op de vinnen in %4 na.  Of een vin bevat %2, of die kolommen bevatten hem in %3; dus geen vakje van %3 in %5, buiten %1, kan %2 bevatten.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>In %1 kan de %2 alleen in %3 staan, op de vin in %4 na.  Of de vin bevat %2, of die rijen bevatten hem in %3; dus geen vakje van %3 in %5, buiten %1, kan %2 bevatten.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>In %1 kan de %2 alleen in %3 staan, op de vin in %4 na.  Of de vin bevat %2, of die kolommen bevatten hem in %3; dus geen vakje van %3 in %5, buiten %1, kan %2 bevatten.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
+        <translation>%1 en %2 kunnen alleen %3 bevatten.  In %4 kan de %5 alleen in %6 staan, dat het eerste ziet, en in %7, dat het tweede ziet; dus de twee vakjes kunnen niet allebei %5 bevatten: een ervan bevat %8, en geen vakje dat beide ziet kan %8 bevatten.</translation>
+    </message>
+    <message>
+        <source>Joined by strong links (units where %1 has only two places), the places of %1 take two colours: %2 one, %3 the other.  One colour holds %1 in all its cells.</source>
+        <translation>Verbonden door sterke koppelingen (eenheden waarin %1 maar twee plaatsen heeft), krijgen de plaatsen van %1 twee kleuren: %2 de ene, %3 de andere.  Eén kleur bevat %1 in al haar vakjes.</translation>
+    </message>
+    <message>
+        <source>Two cells of the first colour see each other, so it is not that one: none of %1 can hold %2.</source>
+        <translation>Twee vakjes van de eerste kleur zien elkaar, dus die kleur is het niet: geen van %1 kan %2 bevatten.</translation>
+    </message>
+    <message>
+        <source>A cell that sees both colours cannot hold %1: %2.</source>
+        <translation>Een vakje dat beide kleuren ziet, kan geen %1 bevatten: %2.</translation>
+    </message>
+    <message>
+        <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 holds %4, and no cell that sees both can hold %4.</source>
+        <translation>%1.  Van twee kandidaten met = ertussen is minstens één waar, met – hoogstens één.  Dus %2 of %3 bevat %4, en geen vakje dat beide ziet kan %4 bevatten.</translation>
+    </message>
+    <message>
+        <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
+        <translation>%1.  Van twee kandidaten met = ertussen is minstens één waar, met – hoogstens één.  Dus %2 of %3 is waar, en %4.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2</source>
+        <comment>a set of cells and its digits</comment>
+        <translation>%1 (alleen %2)</translation>
+    </message>
+    <message>
+        <source>%1: each set has one digit more than cells, so it holds all its digits but one.</source>
+        <translation>%1: elke verzameling heeft één cijfer meer dan vakjes, dus ze bevat al haar cijfers op één na.</translation>
+    </message>
+    <message>
+        <source>Every %1 of the one sees every %1 of the other, so at most one of them holds %1, and the other holds all its other digits: one of them holds %2, and no cell that sees every %2 of both can hold %2.</source>
+        <translation>Elke %1 van de ene ziet elke %1 van de andere, dus hoogstens één van beide bevat %1, en de andere bevat al haar andere cijfers: een van beide bevat %2, en geen vakje dat elke %2 van beide ziet kan %2 bevatten.</translation>
+    </message>
+    <message>
+        <source>The first set, the pivot, shares %1 with the second and %2 with the third, and of two sets that share one of those, at most one holds it.  The pivot lacks only one of its digits, so it holds %1 or %2; so the second lacks %1 or the third lacks %2, and that one holds all its other digits: one of them holds %3, and no cell that sees every %3 of both can hold %3.</source>
+        <translation>De eerste verzameling, de spil, deelt %1 met de tweede en %2 met de derde, en van twee verzamelingen die zo&apos;n cijfer delen, bevat hoogstens één het.  De spil mist maar één van haar cijfers, dus ze bevat %1 of %2; dus de tweede mist %1 of de derde mist %2, en die bevat al haar andere cijfers: een van beide bevat %3, en geen vakje dat elke %3 van beide ziet kan %3 bevatten.</translation>
+    </message>
+    <message>
+        <source>if %1 holds %2, that alone rules it out</source>
+        <comment>a branch of a forcing chain</comment>
+        <translation>als %1 een %2 bevat, sluit dat alleen het al uit</translation>
+    </message>
+    <message>
+        <source>if %1 holds %2, singles give %3</source>
+        <comment>a branch of a forcing chain</comment>
+        <translation>als %1 een %2 bevat, geven singles %3</translation>
+    </message>
+    <message>
+        <source>%1.  Either way, %2 holds %3.</source>
+        <comment>a forcing chain&apos;s branches</comment>
+        <translation>%1.  Hoe dan ook bevat %2 een %3.</translation>
+    </message>
+    <message>
+        <source>%1.  Either way, %2.</source>
+        <comment>a forcing chain&apos;s branches</comment>
+        <translation>%1.  Hoe dan ook: %2.</translation>
+    </message>
+    <message>
+        <source>If %1 were %2, every way to fill the grid on from there would come to a cell with no candidate left, as a search shows.  So %1 is not %2.</source>
+        <translation>Was %1 een %2, dan zou elke manier om het raster vanaf daar verder in te vullen uitkomen bij een vakje zonder kandidaten, zoals een zoektocht laat zien.  Dus %1 is geen %2.</translation>
+    </message>
+    <message>
+        <source>If %1 were %2, %3.  So %1 is not %2.</source>
+        <translation>Stel dat %1 een %2 is: %3.  Dus %1 is geen %2.</translation>
+    </message>
+    <message>
+        <source>A place for %1 in %2.</source>
+        <translation>Een plaats voor %1 in %2.</translation>
+    </message>
+    <message>
+        <source>With the rectangle&apos;s roof, part of a subset: can hold only %1.</source>
+        <translation>Met het dak van de rechthoek deel van een deelverzameling: kan alleen %1 bevatten.</translation>
+    </message>
+    <message>
+        <source>A corner of the rectangle: can hold only %1.</source>
+        <translation>Een hoek van de rechthoek: kan alleen %1 bevatten.</translation>
+    </message>
+    <message>
+        <source>The one cell with three candidates: %1.</source>
+        <translation>Het enige vakje met drie kandidaten: %1.</translation>
+    </message>
+    <message>
+        <source>A fin: a place for %1 in %2 outside %3.</source>
+        <translation>Een vin: een plaats voor %1 in %2 buiten %3.</translation>
+    </message>
+    <message>
+        <source>One of the two places for %1 in %2.</source>
+        <translation>Een van de twee plaatsen voor %1 in %2.</translation>
+    </message>
+    <message>
+        <source>%1 here takes the first colour.</source>
+        <translation>%1 krijgt hier de eerste kleur.</translation>
+    </message>
+    <message>
+        <source>%1 here takes the second colour.</source>
+        <translation>%1 krijgt hier de tweede kleur.</translation>
+    </message>
+    <message>
+        <source>On the chain: %1.</source>
+        <translation>Op de keten: %1.</translation>
+    </message>
+    <message>
+        <source>In the first almost locked set: can hold only %1.</source>
+        <translation>In de eerste bijna gesloten verzameling: kan alleen %1 bevatten.</translation>
+    </message>
+    <message>
+        <source>In the second almost locked set: can hold only %1.</source>
+        <translation>In de tweede bijna gesloten verzameling: kan alleen %1 bevatten.</translation>
+    </message>
+    <message>
+        <source>In the third almost locked set: can hold only %1.</source>
+        <translation>In de derde bijna gesloten verzameling: kan alleen %1 bevatten.</translation>
+    </message>
+    <message>
+        <source>Holds %1 either way.</source>
+        <translation>Bevat hoe dan ook %1.</translation>
+    </message>
+    <message>
+        <source>Assumed to hold %1.</source>
+        <translation>Verondersteld %1 te bevatten.</translation>
+    </message>
+    <message>
+        <source>Each of its candidates, %1, leads to the same deduction.</source>
+        <translation>Elk van zijn kandidaten, %1, leidt tot dezelfde conclusie.</translation>
+    </message>
+    <message>
+        <source>A place for %1 in %2: each leads to the same deduction.</source>
+        <translation>Een plaats voor %1 in %2: elke plaats leidt tot dezelfde conclusie.</translation>
+    </message>
+    <message>
+        <source>would hold %1 if %2 held %3</source>
+        <comment>what a cell of a forcing chain would hold in one branch</comment>
+        <translation>zou %1 bevatten als %2 een %3 bevatte</translation>
+    </message>
+    <message>
+        <source>would then have no candidate left</source>
+        <comment>a cell where a trial ends</comment>
+        <translation>zou dan geen kandidaat meer hebben</translation>
+    </message>
+    <message>
+        <source>Loses a candidate on the way.</source>
+        <translation>Verliest onderweg een kandidaat.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a sentence made of what a cell would hold</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Naked pair in %1.</source>
+        <translation>Naakt paar in %1.</translation>
+    </message>
+    <message>
+        <source>Naked triple in %1.</source>
+        <translation>Naakt drietal in %1.</translation>
+    </message>
+    <message>
+        <source>Naked quad in %1.</source>
+        <translation>Naakt viertal in %1.</translation>
+    </message>
+    <message>
+        <source>Hidden pair in %1.</source>
+        <translation>Verborgen paar in %1.</translation>
+    </message>
+    <message>
+        <source>Hidden triple in %1.</source>
+        <translation>Verborgen drietal in %1.</translation>
+    </message>
+    <message>
+        <source>Hidden quad in %1.</source>
+        <translation>Verborgen viertal in %1.</translation>
+    </message>
+    <message>
+        <source>Hidden single in %1.</source>
+        <translation>Verborgen single in %1.</translation>
+    </message>
+    <message>
+        <source>Naked single at %1.</source>
+        <translation>Naakte single in %1.</translation>
+    </message>
+    <message>
+        <source>Locked candidates: in %1, %2 can go only in %3.</source>
+        <translation>Ingesloten kandidaten: in %1 kan de %2 alleen in %3 staan.</translation>
+    </message>
+    <message>
+        <source>X-Wing on %1 in %2.</source>
+        <translation>X-Wing op %1 in %2.</translation>
+    </message>
+    <message>
+        <source>Swordfish on %1 in %2.</source>
+        <translation>Swordfish op %1 in %2.</translation>
+    </message>
+    <message>
+        <source>Jellyfish on %1 in %2.</source>
+        <translation>Jellyfish op %1 in %2.</translation>
+    </message>
+    <message>
+        <source>XY-Wing with its pivot at %1.</source>
+        <translation>XY-Wing met de spil in %1.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3 (%4), so no other cell of %3 can hold %2.</source>
+        <translation>In %1 kan de %2 alleen in %3 staan (%4), dus geen ander vakje van %3 kan %2 bevatten.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2 between them, so no other cell of %3 can hold %4.</source>
+        <translation>%1 kunnen samen alleen %2 bevatten, dus geen ander vakje van %3 kan %4 bevatten.</translation>
+    </message>
+    <message>
+        <source>In %1, the digits %2 can go only in %3, so those cells can hold no other digit.</source>
+        <translation>In %1 kunnen de cijfers %2 alleen in %3 staan, dus die vakjes kunnen geen ander cijfer bevatten.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, so no other cell of those rows can hold %2.</source>
+        <translation>In %1 kan de %2 alleen in %3 staan, dus geen ander vakje van die rijen kan %2 bevatten.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, so no other cell of those columns can hold %2.</source>
+        <translation>In %1 kan de %2 alleen in %3 staan, dus geen ander vakje van die kolommen kan %2 bevatten.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2.  If it holds %3, %4 holds %5; if it holds %6, %7 holds %5.  Either way, no cell that sees both can hold %5.</source>
+        <translation>%1 kan alleen %2 bevatten.  Bevat het %3, dan bevat %4 een %5; bevat het %6, dan bevat %7 een %5.  Hoe dan ook kan geen vakje dat beide ziet %5 bevatten.</translation>
+    </message>
+    <message>
+        <source>Can hold only %1.</source>
+        <translation>Kan alleen %1 bevatten.</translation>
+    </message>
+    <message>
+        <source>%1 can go only here in %2.</source>
+        <translation>%1 kan in %2 alleen hier staan.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which rules %1 out of %2.</source>
+        <translation>Bevat %1, en dat sluit %1 uit voor %2.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which rules %1 out of cells of %2.</source>
+        <translation>Bevat %1, en dat sluit %1 uit voor vakjes van %2.</translation>
+    </message>
+    <message>
+        <source>%1 can go here in %2.</source>
+        <translation>%1 kan in %2 hier staan.</translation>
+    </message>
+    <message>
+        <source>Part of the pair: can hold only %1.</source>
+        <translation>Deel van het paar: kan alleen %1 bevatten.</translation>
+    </message>
+    <message>
+        <source>Part of the triple: can hold only %1.</source>
+        <translation>Deel van het drietal: kan alleen %1 bevatten.</translation>
+    </message>
+    <message>
+        <source>Part of the quad: can hold only %1.</source>
+        <translation>Deel van het viertal: kan alleen %1 bevatten.</translation>
+    </message>
+    <message>
+        <source>One of the places for %1 in %2.</source>
+        <translation>Een van de plaatsen voor %1 in %2.</translation>
+    </message>
+    <message>
+        <source>Loses %1.</source>
+        <translation>Verliest %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which clashes with %3.</source>
+        <translation>%1 bevat %2, wat botst met %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3.</source>
+        <translation>%1 bevat twee keer %2, in %3.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which clashes with %2.</source>
+        <translation>Bevat %1, wat botst met %2.</translation>
+    </message>
+    <message>
+        <source>Holds the other %1 of %2.</source>
+        <translation>Bevat de andere %1 van %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which does not fit the solution.</source>
+        <translation>%1 bevat %2, wat niet bij de oplossing past.</translation>
+    </message>
+    <message>
+        <source>The solution has another digit at %1.</source>
+        <translation>De oplossing heeft een ander cijfer in %1.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which does not fit the solution.</source>
+        <translation>Bevat %1, wat niet bij de oplossing past.</translation>
+    </message>
+    <message>
+        <source>The pencil marks at %1 leave out its digit.</source>
+        <translation>De notities in %1 missen het juiste cijfer.</translation>
+    </message>
+    <message>
+        <source>%1 is marked %2, but the solution has another digit there.</source>
+        <translation>%1 heeft de notities %2, maar de oplossing heeft daar een ander cijfer.</translation>
+    </message>
+    <message>
+        <source>Pencil marks %1 leave out its digit.</source>
+        <translation>De notities %1 missen het juiste cijfer.</translation>
+    </message>
+    <message>
+        <source>The clues have no solution.</source>
+        <translation>De startcijfers hebben geen oplossing.</translation>
+    </message>
+    <message>
+        <source>No completion exists for the digits shown.</source>
+        <translation>De getoonde cijfers zijn niet tot een oplossing aan te vullen.</translation>
+    </message>
+    <message>
+        <source>The clues allow more than one solution.  HINT shows a digit of one of them.</source>
+        <translation>De startcijfers laten meer dan één oplossing toe.  HINT toont een cijfer van een ervan.</translation>
+    </message>
+    <message>
+        <source>The digits shown allow more than one solution.  HINT shows a digit of one of them.</source>
+        <translation>De getoonde cijfers laten meer dan één oplossing toe.  HINT toont een cijfer van een ervan.</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved.  There is no next step.</source>
+        <translation>De puzzel is opgelost.  Er is geen volgende stap.</translation>
+    </message>
+    <message>
+        <source>No step is left that singles, locked candidates, pairs, triples, X-Wings, Swordfish or XY-Wings can find.  Press HINT to reveal a digit.</source>
+        <translation>Er is geen stap meer die singles, ingesloten kandidaten, paren, drietallen, X-Wings, Swordfish of XY-Wings kunnen vinden.  Druk op HINT om een cijfer te onthullen.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -339,6 +915,41 @@ Veel plezier!</translation>
     <message>
         <source>Extreme</source>
         <translation>Extreem</translation>
+    </message>
+    <message>
+        <source>The clues have no solution, so the puzzle has no rating.</source>
+        <translation>De startcijfers hebben geen oplossing, dus de puzzel heeft geen beoordeling.</translation>
+    </message>
+    <message>
+        <source>The clues allow more than one solution, so the puzzle has no rating.</source>
+        <translation>De startcijfers laten meer dan één oplossing toe, dus de puzzel heeft geen beoordeling.</translation>
+    </message>
+    <message>
+        <source>The techniques cannot finish this puzzle, so it has no rating.</source>
+        <translation>De technieken kunnen deze puzzel niet afmaken, dus hij heeft geen beoordeling.</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved already: it takes no step.</source>
+        <translation>De puzzel is al opgelost: er is geen stap nodig.</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <comment>a rating: its whole number and its tenths, 6.6</comment>
+        <translation>%1,%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rated %1 (%2): its hardest step is %3; %n step.</source>
+        <translation>
+            <numerusform>Beoordeeld met %1 (%2): de moeilijkste stap is %3; %n stap.</numerusform>
+            <numerusform>Beoordeeld met %1 (%2): de moeilijkste stap is %3; %n stappen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rated %1 (%2): its hardest step is %3; %n steps.</source>
+        <translation>
+            <numerusform>Beoordeeld met %1 (%2): de moeilijkste stap is %3; %n stap.</numerusform>
+            <numerusform>Beoordeeld met %1 (%2): de moeilijkste stap is %3; %n stappen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1647,293 @@ Veel plezier!</translation>
     <message>
         <source>Paused.  Press Resume or any digit key to go on.</source>
         <translation>Gepauzeerd.  Druk op Doorgaan of een cijfertoets om verder te gaan.</translation>
+    </message>
+</context>
+<context>
+    <name>Techniques</name>
+    <message>
+        <source>hidden single</source>
+        <translation>verborgen single</translation>
+    </message>
+    <message>
+        <source>a hidden single</source>
+        <translation>een verborgen single</translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation>naakte single</translation>
+    </message>
+    <message>
+        <source>a naked single</source>
+        <translation>een naakte single</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>pointing</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>claiming</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>naakt paar</translation>
+    </message>
+    <message>
+        <source>a naked pair</source>
+        <translation>een naakt paar</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>verborgen paar</translation>
+    </message>
+    <message>
+        <source>a hidden pair</source>
+        <translation>een verborgen paar</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>an X-Wing</source>
+        <translation>een X-Wing</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>naakt drietal</translation>
+    </message>
+    <message>
+        <source>a naked triple</source>
+        <translation>een naakt drietal</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>a Swordfish</source>
+        <translation>een Swordfish</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>verborgen drietal</translation>
+    </message>
+    <message>
+        <source>a hidden triple</source>
+        <translation>een verborgen drietal</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>an XY-Wing</source>
+        <translation>een XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>an XYZ-Wing</source>
+        <translation>een XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 1</source>
+        <translation>unieke rechthoek van type 1</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 1</source>
+        <translation>een unieke rechthoek van type 1</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 2</source>
+        <translation>unieke rechthoek van type 2</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 2</source>
+        <translation>een unieke rechthoek van type 2</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 3</source>
+        <translation>unieke rechthoek van type 3</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 3</source>
+        <translation>een unieke rechthoek van type 3</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 4</source>
+        <translation>unieke rechthoek van type 4</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 4</source>
+        <translation>een unieke rechthoek van type 4</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>naakt viertal</translation>
+    </message>
+    <message>
+        <source>a naked quad</source>
+        <translation>een naakt viertal</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>a Jellyfish</source>
+        <translation>een Jellyfish</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>verborgen viertal</translation>
+    </message>
+    <message>
+        <source>a hidden quad</source>
+        <translation>een verborgen viertal</translation>
+    </message>
+    <message>
+        <source>bivalue universal grave</source>
+        <translation>bivalue universal grave</translation>
+    </message>
+    <message>
+        <source>a bivalue universal grave</source>
+        <translation>een bivalue universal grave</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>Skyscraper</translation>
+    </message>
+    <message>
+        <source>a Skyscraper</source>
+        <translation>een Skyscraper</translation>
+    </message>
+    <message>
+        <source>2-String Kite</source>
+        <translation>2-String Kite</translation>
+    </message>
+    <message>
+        <source>a 2-String Kite</source>
+        <translation>een 2-String Kite</translation>
+    </message>
+    <message>
+        <source>Turbot fish</source>
+        <translation>Turbot fish</translation>
+    </message>
+    <message>
+        <source>a Turbot fish</source>
+        <translation>een Turbot fish</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>finned X-Wing</translation>
+    </message>
+    <message>
+        <source>a finned X-Wing</source>
+        <translation>een finned X-Wing</translation>
+    </message>
+    <message>
+        <source>sashimi X-Wing</source>
+        <translation>sashimi X-Wing</translation>
+    </message>
+    <message>
+        <source>a sashimi X-Wing</source>
+        <translation>een sashimi X-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>a W-Wing</source>
+        <translation>een W-Wing</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>finned Swordfish</translation>
+    </message>
+    <message>
+        <source>a finned Swordfish</source>
+        <translation>een finned Swordfish</translation>
+    </message>
+    <message>
+        <source>sashimi Swordfish</source>
+        <translation>sashimi Swordfish</translation>
+    </message>
+    <message>
+        <source>a sashimi Swordfish</source>
+        <translation>een sashimi Swordfish</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>eenvoudige kleuring</translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation>X-keten</translation>
+    </message>
+    <message>
+        <source>an X-Chain</source>
+        <translation>een X-keten</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>XY-keten</translation>
+    </message>
+    <message>
+        <source>an XY-Chain</source>
+        <translation>een XY-keten</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>alternerende inferentieketen</translation>
+    </message>
+    <message>
+        <source>an alternating inference chain</source>
+        <translation>een alternerende inferentieketen</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>an ALS-XZ</source>
+        <translation>een ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>an ALS-XY-Wing</source>
+        <translation>een ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>unit forcing chain</source>
+        <translation>forcing chain op een eenheid</translation>
+    </message>
+    <message>
+        <source>a unit forcing chain</source>
+        <translation>een forcing chain op een eenheid</translation>
+    </message>
+    <message>
+        <source>cell forcing chain</source>
+        <translation>forcing chain vanuit een vakje</translation>
+    </message>
+    <message>
+        <source>a cell forcing chain</source>
+        <translation>een forcing chain vanuit een vakje</translation>
+    </message>
+    <message>
+        <source>proof by contradiction</source>
+        <translation>bewijs uit het ongerijmde</translation>
+    </message>
+    <message>
+        <source>a proof by contradiction</source>
+        <translation>een bewijs uit het ongerijmde</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,583 @@ Miłej zabawy!</translation>
         <source>Done.  Choose Explain Next Step again for the next one.</source>
         <translation>Gotowe.  Wybierz ponownie Wyjaśnij następny krok, aby zobaczyć kolejny.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>between two items of a list, before the last</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the last two items of a list of choices</comment>
+        <translation>%1 lub %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>between two clauses of a sentence</comment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <comment>two or more rows by their numbers: rows 2 and 7</comment>
+        <translation>wiersze %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <comment>two or more columns by their numbers: columns 2 and 7</comment>
+        <translation>kolumny %1</translation>
+    </message>
+    <message>
+        <source>row %1, %2</source>
+        <comment>a row and the columns of cells in it</comment>
+        <translation>wiersz %1, %2</translation>
+    </message>
+    <message>
+        <source>column %1, %2</source>
+        <comment>a column and the rows of cells in it</comment>
+        <translation>kolumna %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2</source>
+        <comment>cells and the digits they lose</comment>
+        <translation>%1 nie może zawierać %2</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2, columns %3 and %4</source>
+        <comment>a rectangle&apos;s four corners</comment>
+        <translation>wiersze %1 i %2, kolumny %3 i %4</translation>
+    </message>
+    <message>
+        <source>%1 would have no place left for %2</source>
+        <comment>where a trial ends</comment>
+        <translation>zabrakłoby miejsca na %2 (%1)</translation>
+    </message>
+    <message>
+        <source>%1 would have no candidate left</source>
+        <comment>where a trial ends</comment>
+        <translation>zabrakłoby kandydatów (%1)</translation>
+    </message>
+    <message>
+        <source>singles would then give %1</source>
+        <comment>a clause of a trial</comment>
+        <translation>single dałyby wtedy %1</translation>
+    </message>
+    <message>
+        <source>singles would give %1</source>
+        <comment>a clause of a trial</comment>
+        <translation>single dałyby %1</translation>
+    </message>
+    <message>
+        <source>then %1 could not be %2, for %3</source>
+        <comment>a clause of a trial: a candidate refuted by an inner trial</comment>
+        <translation>wtedy %1 nie mogłoby być %2, bo %3</translation>
+    </message>
+    <message>
+        <source>%1; so %2</source>
+        <comment>a trial&apos;s clauses and its end</comment>
+        <translation>%1; zatem %2</translation>
+    </message>
+    <message>
+        <source>%1, and then %2</source>
+        <comment>a trial&apos;s clauses and its end</comment>
+        <translation>%1, a wtedy %2</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2.</source>
+        <translation>%1: możliwe tylko %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3.</source>
+        <translation>Cyfra %2 (%1) może stać tylko tu: %3.</translation>
+    </message>
+    <message>
+        <source>The pivot: can hold only %1.</source>
+        <translation>Oś: możliwe tylko %1.</translation>
+    </message>
+    <message>
+        <source>A wing: can hold only %1.</source>
+        <translation>Skrzydło: możliwe tylko %1.</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes; two of them can hold only %2.</source>
+        <translation>Cztery pola (%1) leżą w dwóch blokach; w dwóch możliwe tylko %2.</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing with its pivot at %1.</source>
+        <translation>XYZ-Wing z osią: %1.</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type %1 in %2.</source>
+        <translation>Unikalny prostokąt typu %1: %2.</translation>
+    </message>
+    <message>
+        <source>Bivalue universal grave at %1.</source>
+        <translation>Bivalue universal grave: %1.</translation>
+    </message>
+    <message>
+        <source>Skyscraper on %1 in %2.</source>
+        <translation>Skyscraper dla cyfry %1: %2.</translation>
+    </message>
+    <message>
+        <source>2-String Kite on %1 in %2 and %3.</source>
+        <translation>2-String Kite dla cyfry %1: %2 i %3.</translation>
+    </message>
+    <message>
+        <source>Turbot fish on %1 in %2 and %3.</source>
+        <translation>Turbot fish dla cyfry %1: %2 i %3.</translation>
+    </message>
+    <message>
+        <source>Finned X-Wing on %1 in %2.</source>
+        <translation>Finned X-Wing dla cyfry %1: %2.</translation>
+    </message>
+    <message>
+        <source>Sashimi X-Wing on %1 in %2.</source>
+        <translation>Sashimi X-Wing dla cyfry %1: %2.</translation>
+    </message>
+    <message>
+        <source>Finned Swordfish on %1 in %2.</source>
+        <translation>Finned Swordfish dla cyfry %1: %2.</translation>
+    </message>
+    <message>
+        <source>Sashimi Swordfish on %1 in %2.</source>
+        <translation>Sashimi Swordfish dla cyfry %1: %2.</translation>
+    </message>
+    <message>
+        <source>W-Wing on %1 and %2.</source>
+        <translation>W-Wing: %1 i %2.</translation>
+    </message>
+    <message>
+        <source>Colour wrap on %1.</source>
+        <translation>Sprzeczność kolorów dla cyfry %1.</translation>
+    </message>
+    <message>
+        <source>Colour trap on %1.</source>
+        <translation>Pułapka kolorów dla cyfry %1.</translation>
+    </message>
+    <message>
+        <source>X-Chain on %1 from %2 to %3.</source>
+        <translation>Łańcuch X dla cyfry %1, początek: %2, koniec: %3.</translation>
+    </message>
+    <message>
+        <source>XY-Chain from %1 to %2.</source>
+        <translation>Łańcuch XY, początek: %1, koniec: %2.</translation>
+    </message>
+    <message>
+        <source>Alternating inference chain from %1 to %2.</source>
+        <translation>Łańcuch naprzemiennego wnioskowania od %1 do %2.</translation>
+    </message>
+    <message>
+        <source>Almost locked sets in %1 and %2.</source>
+        <translation>Prawie zablokowane zbiory: %1 i %2.</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing with its pivot set in %1.</source>
+        <translation>ALS-XY-Wing, zbiór osiowy: %1.</translation>
+    </message>
+    <message>
+        <source>Unit forcing chain on %1 in %2.</source>
+        <translation>Łańcuch wymuszający dla cyfry %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cell forcing chain from %1.</source>
+        <translation>Łańcuch wymuszający z pola: %1.</translation>
+    </message>
+    <message>
+        <source>Proof by contradiction at %1.</source>
+        <translation>Dowód nie wprost: %1.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2; %3 only %4; %5 only %6.  If the first does not hold %7, one of the others does, so no cell that sees all three can hold %7.</source>
+        <translation>%1: możliwe tylko %2; %3: tylko %4; %5: tylko %6.  Jeśli pierwsze pole nie zawiera %7, zawiera je jedno z pozostałych, więc żadne pole widzące wszystkie trzy nie może zawierać %7.</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes, and three of them can hold only %2.  Were %3 to hold one of them too, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %3 cannot hold %4.</source>
+        <translation>Cztery pola (%1) leżą w dwóch blokach, a w trzech możliwe tylko %2.  Gdyby także %3 miało jedną z nich, obie cyfry dałoby się zamienić miejscami i byłyby dwa rozwiązania.  Zakładając jedno rozwiązanie: %3 nie może mieć %4.</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes; two of them can hold only %2, the other two only those and %3.  Were neither of the other two %3, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %4 or %5 holds %3, and no cell that sees both can hold %3.</source>
+        <translation>Cztery pola (%1) leżą w dwóch blokach; w dwóch możliwe tylko %2, w pozostałych dwóch one i %3.  Gdyby żadne z tych dwóch nie miało %3, obie cyfry dałoby się zamienić miejscami i byłyby dwa rozwiązania.  Zakładając jedno rozwiązanie: %4 lub %5 ma %3, a pola widzące oba nie mogą mieć %3.</translation>
+    </message>
+    <message>
+        <source>This relies on the puzzle having one solution: %1 or %2 holds one of %3, their digits beyond those two, or the four cells could take the two digits either way round.</source>
+        <translation>Zakładając jedno rozwiązanie: %1 lub %2 ma jedną z cyfr %3, ich cyfr poza tymi dwiema, inaczej obie cyfry dałoby się zamienić miejscami.</translation>
+    </message>
+    <message numerus="yes">
+        <source>With %1, which can hold only %2, that leaves %3 to %n places in %4, so no other cell of %4 can hold %5.</source>
+        <translation>
+            <numerusform>Razem z polami %1 (możliwe tylko %2) cyfry %3 mają %n miejsce w jednostce %4, więc w reszcie jednostki %4 nie może być %5.</numerusform>
+            <numerusform>Razem z polami %1 (możliwe tylko %2) cyfry %3 mają %n miejsca w jednostce %4, więc w reszcie jednostki %4 nie może być %5.</numerusform>
+            <numerusform>Razem z polami %1 (możliwe tylko %2) cyfry %3 mają %n miejsc w jednostce %4, więc w reszcie jednostki %4 nie może być %5.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3 and %4, so one of them holds it; were either to hold %5, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: neither can hold %5.</source>
+        <translation>Cyfra %2 (%1) może stać tylko tu: %3 lub %4, więc ma ją jedno z nich; gdyby któreś miało %5, obie cyfry dałoby się zamienić miejscami i byłyby dwa rozwiązania.  Zakładając jedno rozwiązanie: żadne z nich nie może mieć %5.</translation>
+    </message>
+    <message>
+        <source>Every empty cell but %1 can hold only two digits, and in every row, column and box each digit can go in two places or none, but for %2 in the units of %1.  Were %1 not %2, the puzzle would have no solution or several.  This relies on the puzzle having one solution: %1 holds %2.</source>
+        <translation>W każdym pustym polu poza %1 możliwe są tylko dwie cyfry, a w każdym wierszu, kolumnie i bloku każda cyfra ma dwa miejsca albo żadnego, z wyjątkiem cyfry %2 w jednostkach pola %1.  Gdyby %1 nie miało %2, rozwiązania nie byłoby albo byłoby ich kilka.  Zakładając jedno rozwiązanie: %1 ma %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, and in %4 only in %5.</source>
+        <translation>Cyfra %2 może stać tylko tu: %3 (%1) oraz tu: %5 (%4).</translation>
+    </message>
+    <message>
+        <source>%1 and %2 see each other, so they cannot both hold %3: %4 or %5 holds it, and no cell that sees both can hold %3.</source>
+        <translation>%1 oraz %2 widzą się nawzajem, więc nie mogą obie zawierać %3: zawiera ją %4 lub %5, a żadne pole widzące oba nie może zawierać %3.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>Cyfra %2 (%1) może stać tylko tu: %3, poza płetwami: %4.  Albo płetwa ma %2, albo te wiersze mają ją w polach %3; więc żadne pole jednostek %3 w bloku %5 poza %1 nie może mieć %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>Cyfra %2 (%1) może stać tylko tu: %3, poza płetwami: %4.  Albo płetwa ma %2, albo te kolumny mają ją w polach %3; więc żadne pole jednostek %3 w bloku %5 poza %1 nie może mieć %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>Cyfra %2 (%1) może stać tylko tu: %3, poza płetwą: %4.  Albo płetwa ma %2, albo te wiersze mają ją w polach %3; więc żadne pole jednostek %3 w bloku %5 poza %1 nie może mieć %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>Cyfra %2 (%1) może stać tylko tu: %3, poza płetwą: %4.  Albo płetwa ma %2, albo te kolumny mają ją w polach %3; więc żadne pole jednostek %3 w bloku %5 poza %1 nie może mieć %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
+        <translation>%1 oraz %2: możliwe tylko %3.  Cyfra %5 (%4) może stać tylko tu: %6, które widzi pierwsze pole, i %7, które widzi drugie; więc te dwa pola nie mogą obu mieć %5: jedno z nich ma %8, a pola widzące oba nie mogą mieć %8.</translation>
+    </message>
+    <message>
+        <source>Joined by strong links (units where %1 has only two places), the places of %1 take two colours: %2 one, %3 the other.  One colour holds %1 in all its cells.</source>
+        <translation>Połączone silnymi powiązaniami (jednostkami, w których cyfra %1 ma tylko dwa miejsca) miejsca cyfry %1 dostają dwa kolory: %2 jeden, %3 drugi.  Jeden kolor zawiera %1 we wszystkich swoich polach.</translation>
+    </message>
+    <message>
+        <source>Two cells of the first colour see each other, so it is not that one: none of %1 can hold %2.</source>
+        <translation>Dwa pola pierwszego koloru widzą się nawzajem, więc to nie ten kolor: żadne z pól %1 nie może zawierać %2.</translation>
+    </message>
+    <message>
+        <source>A cell that sees both colours cannot hold %1: %2.</source>
+        <translation>Pole widzące oba kolory nie może zawierać %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 holds %4, and no cell that sees both can hold %4.</source>
+        <translation>%1.  Z dwóch kandydatów połączonych = co najmniej jeden jest prawdziwy, połączonych – najwyżej jeden.  Zatem %2 lub %3 ma %4, a pola widzące oba nie mogą mieć %4.</translation>
+    </message>
+    <message>
+        <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
+        <translation>%1.  Z dwóch kandydatów połączonych = co najmniej jeden jest prawdziwy, połączonych – najwyżej jeden.  Zatem %2 lub %3 jest prawdziwe, a %4.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2</source>
+        <comment>a set of cells and its digits</comment>
+        <translation>%1 (możliwe tylko %2)</translation>
+    </message>
+    <message>
+        <source>%1: each set has one digit more than cells, so it holds all its digits but one.</source>
+        <translation>%1: każdy zbiór ma o jedną cyfrę więcej niż pól, więc zawiera wszystkie swoje cyfry z wyjątkiem jednej.</translation>
+    </message>
+    <message>
+        <source>Every %1 of the one sees every %1 of the other, so at most one of them holds %1, and the other holds all its other digits: one of them holds %2, and no cell that sees every %2 of both can hold %2.</source>
+        <translation>Każda %1 jednego zbioru widzi każdą %1 drugiego, więc co najwyżej jeden z nich zawiera %1, a drugi zawiera wszystkie swoje pozostałe cyfry: jeden z nich zawiera %2, a żadne pole widzące każdą %2 obu zbiorów nie może zawierać %2.</translation>
+    </message>
+    <message>
+        <source>The first set, the pivot, shares %1 with the second and %2 with the third, and of two sets that share one of those, at most one holds it.  The pivot lacks only one of its digits, so it holds %1 or %2; so the second lacks %1 or the third lacks %2, and that one holds all its other digits: one of them holds %3, and no cell that sees every %3 of both can hold %3.</source>
+        <translation>Pierwszy zbiór, osiowy, dzieli cyfrę %1 z drugim i cyfrę %2 z trzecim, a z dwóch zbiorów dzielących taką cyfrę co najwyżej jeden ją zawiera.  Zbiorowi osiowemu brakuje tylko jednej z jego cyfr, więc zawiera %1 lub %2; zatem drugiemu brakuje %1 albo trzeciemu brakuje %2, a ten zawiera wszystkie swoje pozostałe cyfry: jeden z nich zawiera %3, a żadne pole widzące każdą %3 obu zbiorów nie może zawierać %3.</translation>
+    </message>
+    <message>
+        <source>if %1 holds %2, that alone rules it out</source>
+        <comment>a branch of a forcing chain</comment>
+        <translation>jeśli %1 zawiera %2, już samo to ją wyklucza</translation>
+    </message>
+    <message>
+        <source>if %1 holds %2, singles give %3</source>
+        <comment>a branch of a forcing chain</comment>
+        <translation>jeśli %1 zawiera %2, single dają %3</translation>
+    </message>
+    <message>
+        <source>%1.  Either way, %2 holds %3.</source>
+        <comment>a forcing chain&apos;s branches</comment>
+        <translation>%1.  Tak czy inaczej %2 zawiera %3.</translation>
+    </message>
+    <message>
+        <source>%1.  Either way, %2.</source>
+        <comment>a forcing chain&apos;s branches</comment>
+        <translation>%1.  Tak czy inaczej %2.</translation>
+    </message>
+    <message>
+        <source>If %1 were %2, every way to fill the grid on from there would come to a cell with no candidate left, as a search shows.  So %1 is not %2.</source>
+        <translation>Gdyby %1 zawierało %2, każdy sposób wypełnienia planszy dalej prowadziłby do pola bez kandydatów, jak pokazuje przeszukanie.  Zatem %1 nie zawiera %2.</translation>
+    </message>
+    <message>
+        <source>If %1 were %2, %3.  So %1 is not %2.</source>
+        <translation>Gdyby %1 zawierało %2, %3.  Zatem %1 nie zawiera %2.</translation>
+    </message>
+    <message>
+        <source>A place for %1 in %2.</source>
+        <translation>Miejsce na %1 (%2).</translation>
+    </message>
+    <message>
+        <source>With the rectangle&apos;s roof, part of a subset: can hold only %1.</source>
+        <translation>Razem z dachem prostokąta część podzbioru: możliwe tylko %1.</translation>
+    </message>
+    <message>
+        <source>A corner of the rectangle: can hold only %1.</source>
+        <translation>Róg prostokąta: możliwe tylko %1.</translation>
+    </message>
+    <message>
+        <source>The one cell with three candidates: %1.</source>
+        <translation>Jedyne pole z trzema kandydatami: %1.</translation>
+    </message>
+    <message>
+        <source>A fin: a place for %1 in %2 outside %3.</source>
+        <translation>Płetwa: miejsce na %1 (%2) poza: %3.</translation>
+    </message>
+    <message>
+        <source>One of the two places for %1 in %2.</source>
+        <translation>Jedno z dwóch miejsc na %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 here takes the first colour.</source>
+        <translation>%1 ma tu pierwszy kolor.</translation>
+    </message>
+    <message>
+        <source>%1 here takes the second colour.</source>
+        <translation>%1 ma tu drugi kolor.</translation>
+    </message>
+    <message>
+        <source>On the chain: %1.</source>
+        <translation>W łańcuchu: %1.</translation>
+    </message>
+    <message>
+        <source>In the first almost locked set: can hold only %1.</source>
+        <translation>W pierwszym prawie zablokowanym zbiorze: możliwe tylko %1.</translation>
+    </message>
+    <message>
+        <source>In the second almost locked set: can hold only %1.</source>
+        <translation>W drugim prawie zablokowanym zbiorze: możliwe tylko %1.</translation>
+    </message>
+    <message>
+        <source>In the third almost locked set: can hold only %1.</source>
+        <translation>W trzecim prawie zablokowanym zbiorze: możliwe tylko %1.</translation>
+    </message>
+    <message>
+        <source>Holds %1 either way.</source>
+        <translation>Tak czy inaczej zawiera %1.</translation>
+    </message>
+    <message>
+        <source>Assumed to hold %1.</source>
+        <translation>Założono, że zawiera %1.</translation>
+    </message>
+    <message>
+        <source>Each of its candidates, %1, leads to the same deduction.</source>
+        <translation>Każdy z jego kandydatów, %1, prowadzi do tego samego wniosku.</translation>
+    </message>
+    <message>
+        <source>A place for %1 in %2: each leads to the same deduction.</source>
+        <translation>Miejsce na %1 (%2): każde prowadzi do tego samego wniosku.</translation>
+    </message>
+    <message>
+        <source>would hold %1 if %2 held %3</source>
+        <comment>what a cell of a forcing chain would hold in one branch</comment>
+        <translation>zawierałoby %1, gdyby %2 zawierało %3</translation>
+    </message>
+    <message>
+        <source>would then have no candidate left</source>
+        <comment>a cell where a trial ends</comment>
+        <translation>nie miałoby wtedy żadnego kandydata</translation>
+    </message>
+    <message>
+        <source>Loses a candidate on the way.</source>
+        <translation>Traci po drodze kandydata.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a sentence made of what a cell would hold</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Naked pair in %1.</source>
+        <translation>Naga para: %1.</translation>
+    </message>
+    <message>
+        <source>Naked triple in %1.</source>
+        <translation>Naga trójka: %1.</translation>
+    </message>
+    <message>
+        <source>Naked quad in %1.</source>
+        <translation>Naga czwórka: %1.</translation>
+    </message>
+    <message>
+        <source>Hidden pair in %1.</source>
+        <translation>Ukryta para: %1.</translation>
+    </message>
+    <message>
+        <source>Hidden triple in %1.</source>
+        <translation>Ukryta trójka: %1.</translation>
+    </message>
+    <message>
+        <source>Hidden quad in %1.</source>
+        <translation>Ukryta czwórka: %1.</translation>
+    </message>
+    <message>
+        <source>Hidden single in %1.</source>
+        <translation>Ukryty singiel: %1.</translation>
+    </message>
+    <message>
+        <source>Naked single at %1.</source>
+        <translation>Nagi singiel: %1.</translation>
+    </message>
+    <message>
+        <source>Locked candidates: in %1, %2 can go only in %3.</source>
+        <translation>Zablokowani kandydaci: cyfra %2 (%1) może stać tylko tu: %3.</translation>
+    </message>
+    <message>
+        <source>X-Wing on %1 in %2.</source>
+        <translation>X-Wing dla cyfry %1: %2.</translation>
+    </message>
+    <message>
+        <source>Swordfish on %1 in %2.</source>
+        <translation>Swordfish dla cyfry %1: %2.</translation>
+    </message>
+    <message>
+        <source>Jellyfish on %1 in %2.</source>
+        <translation>Jellyfish dla cyfry %1: %2.</translation>
+    </message>
+    <message>
+        <source>XY-Wing with its pivot at %1.</source>
+        <translation>XY-Wing z osią: %1.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3 (%4), so no other cell of %3 can hold %2.</source>
+        <translation>Cyfra %2 (%1) może stać tylko tu: %3 (%4), więc w reszcie jednostki %3 nie może być %2.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2 between them, so no other cell of %3 can hold %4.</source>
+        <translation>%1: razem możliwe tylko %2, więc w reszcie jednostki %3 nie może być %4.</translation>
+    </message>
+    <message>
+        <source>In %1, the digits %2 can go only in %3, so those cells can hold no other digit.</source>
+        <translation>Cyfry %2 (%1) mogą stać tylko tu: %3, więc te pola nie mogą mieć żadnej innej cyfry.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, so no other cell of those rows can hold %2.</source>
+        <translation>Cyfra %2 (%1) może stać tylko tu: %3, więc żadne inne pole tych wierszy nie może mieć %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, so no other cell of those columns can hold %2.</source>
+        <translation>Cyfra %2 (%1) może stać tylko tu: %3, więc żadne inne pole tych kolumn nie może mieć %2.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2.  If it holds %3, %4 holds %5; if it holds %6, %7 holds %5.  Either way, no cell that sees both can hold %5.</source>
+        <translation>%1: możliwe tylko %2.  Jeśli zawiera %3, %4 zawiera %5; jeśli zawiera %6, %7 zawiera %5.  Tak czy inaczej żadne pole widzące oba nie może zawierać %5.</translation>
+    </message>
+    <message>
+        <source>Can hold only %1.</source>
+        <translation>Możliwe tylko %1.</translation>
+    </message>
+    <message>
+        <source>%1 can go only here in %2.</source>
+        <translation>Cyfra %1 może stać tylko tutaj (%2).</translation>
+    </message>
+    <message>
+        <source>Holds %1, which rules %1 out of %2.</source>
+        <translation>Zawiera %1, co wyklucza %1 z pola: %2.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which rules %1 out of cells of %2.</source>
+        <translation>Zawiera %1, co wyklucza %1 z pól jednostki %2.</translation>
+    </message>
+    <message>
+        <source>%1 can go here in %2.</source>
+        <translation>Cyfra %1 może stać tutaj (%2).</translation>
+    </message>
+    <message>
+        <source>Part of the pair: can hold only %1.</source>
+        <translation>Część pary: możliwe tylko %1.</translation>
+    </message>
+    <message>
+        <source>Part of the triple: can hold only %1.</source>
+        <translation>Część trójki: możliwe tylko %1.</translation>
+    </message>
+    <message>
+        <source>Part of the quad: can hold only %1.</source>
+        <translation>Część czwórki: możliwe tylko %1.</translation>
+    </message>
+    <message>
+        <source>One of the places for %1 in %2.</source>
+        <translation>Jedno z miejsc na %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Loses %1.</source>
+        <translation>Traci %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which clashes with %3.</source>
+        <translation>%1 zawiera %2, co jest w konflikcie z polem: %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3.</source>
+        <translation>%1 zawiera %2 dwukrotnie: %3.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which clashes with %2.</source>
+        <translation>Zawiera %1, co jest w konflikcie z polem: %2.</translation>
+    </message>
+    <message>
+        <source>Holds the other %1 of %2.</source>
+        <translation>Zawiera drugą cyfrę %1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which does not fit the solution.</source>
+        <translation>%1 zawiera %2, co nie pasuje do rozwiązania.</translation>
+    </message>
+    <message>
+        <source>The solution has another digit at %1.</source>
+        <translation>Rozwiązanie ma inną cyfrę w polu: %1.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which does not fit the solution.</source>
+        <translation>Zawiera %1, co nie pasuje do rozwiązania.</translation>
+    </message>
+    <message>
+        <source>The pencil marks at %1 leave out its digit.</source>
+        <translation>Notatki w polu %1 pomijają jego cyfrę.</translation>
+    </message>
+    <message>
+        <source>%1 is marked %2, but the solution has another digit there.</source>
+        <translation>%1 ma notatki %2, ale rozwiązanie ma tam inną cyfrę.</translation>
+    </message>
+    <message>
+        <source>Pencil marks %1 leave out its digit.</source>
+        <translation>Notatki %1 pomijają cyfrę tego pola.</translation>
+    </message>
+    <message>
+        <source>The clues have no solution.</source>
+        <translation>Cyfry początkowe nie mają rozwiązania.</translation>
+    </message>
+    <message>
+        <source>No completion exists for the digits shown.</source>
+        <translation>Pokazanych cyfr nie da się uzupełnić do rozwiązania.</translation>
+    </message>
+    <message>
+        <source>The clues allow more than one solution.  HINT shows a digit of one of them.</source>
+        <translation>Cyfry początkowe dopuszczają więcej niż jedno rozwiązanie.  PODPOWIEDŹ pokazuje cyfrę jednego z nich.</translation>
+    </message>
+    <message>
+        <source>The digits shown allow more than one solution.  HINT shows a digit of one of them.</source>
+        <translation>Pokazane cyfry dopuszczają więcej niż jedno rozwiązanie.  PODPOWIEDŹ pokazuje cyfrę jednego z nich.</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved.  There is no next step.</source>
+        <translation>Łamigłówka jest rozwiązana.  Nie ma następnego kroku.</translation>
+    </message>
+    <message>
+        <source>No step is left that singles, locked candidates, pairs, triples, X-Wings, Swordfish or XY-Wings can find.  Press HINT to reveal a digit.</source>
+        <translation>Nie został żaden krok, który znalazłyby single, zablokowani kandydaci, pary, trójki, X-Wingi, Swordfishe lub XY-Wingi.  Naciśnij PODPOWIEDŹ, aby odkryć cyfrę.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -342,6 +919,43 @@ Miłej zabawy!</translation>
     <message>
         <source>Extreme</source>
         <translation>Ekstremalny</translation>
+    </message>
+    <message>
+        <source>The clues have no solution, so the puzzle has no rating.</source>
+        <translation>Cyfry początkowe nie mają rozwiązania, więc łamigłówka nie ma oceny.</translation>
+    </message>
+    <message>
+        <source>The clues allow more than one solution, so the puzzle has no rating.</source>
+        <translation>Cyfry początkowe dopuszczają więcej niż jedno rozwiązanie, więc łamigłówka nie ma oceny.</translation>
+    </message>
+    <message>
+        <source>The techniques cannot finish this puzzle, so it has no rating.</source>
+        <translation>Techniki nie potrafią dokończyć tej łamigłówki, więc nie ma ona oceny.</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved already: it takes no step.</source>
+        <translation>Łamigłówka jest już rozwiązana: nie wymaga żadnego kroku.</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <comment>a rating: its whole number and its tenths, 6.6</comment>
+        <translation>%1,%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rated %1 (%2): its hardest step is %3; %n step.</source>
+        <translation>
+            <numerusform>Ocena %1 (%2): najtrudniejszy krok to %3; %n krok.</numerusform>
+            <numerusform>Ocena %1 (%2): najtrudniejszy krok to %3; %n kroki.</numerusform>
+            <numerusform>Ocena %1 (%2): najtrudniejszy krok to %3; %n kroków.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rated %1 (%2): its hardest step is %3; %n steps.</source>
+        <translation>
+            <numerusform>Ocena %1 (%2): najtrudniejszy krok to %3; %n krok.</numerusform>
+            <numerusform>Ocena %1 (%2): najtrudniejszy krok to %3; %n kroki.</numerusform>
+            <numerusform>Ocena %1 (%2): najtrudniejszy krok to %3; %n kroków.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1675,293 @@ Miłej zabawy!</translation>
     <message>
         <source>Paused.  Press Resume or any digit key to go on.</source>
         <translation>Wstrzymano.  Naciśnij Wznów lub klawisz cyfry, aby kontynuować.</translation>
+    </message>
+</context>
+<context>
+    <name>Techniques</name>
+    <message>
+        <source>hidden single</source>
+        <translation>ukryty singiel</translation>
+    </message>
+    <message>
+        <source>a hidden single</source>
+        <translation>ukryty singiel</translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation>nagi singiel</translation>
+    </message>
+    <message>
+        <source>a naked single</source>
+        <translation>nagi singiel</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>pointing</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>claiming</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>naga para</translation>
+    </message>
+    <message>
+        <source>a naked pair</source>
+        <translation>naga para</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>ukryta para</translation>
+    </message>
+    <message>
+        <source>a hidden pair</source>
+        <translation>ukryta para</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>an X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>naga trójka</translation>
+    </message>
+    <message>
+        <source>a naked triple</source>
+        <translation>naga trójka</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>a Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>ukryta trójka</translation>
+    </message>
+    <message>
+        <source>a hidden triple</source>
+        <translation>ukryta trójka</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>an XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>an XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 1</source>
+        <translation>unikalny prostokąt typu 1</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 1</source>
+        <translation>unikalny prostokąt typu 1</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 2</source>
+        <translation>unikalny prostokąt typu 2</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 2</source>
+        <translation>unikalny prostokąt typu 2</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 3</source>
+        <translation>unikalny prostokąt typu 3</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 3</source>
+        <translation>unikalny prostokąt typu 3</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 4</source>
+        <translation>unikalny prostokąt typu 4</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 4</source>
+        <translation>unikalny prostokąt typu 4</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>naga czwórka</translation>
+    </message>
+    <message>
+        <source>a naked quad</source>
+        <translation>naga czwórka</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>a Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>ukryta czwórka</translation>
+    </message>
+    <message>
+        <source>a hidden quad</source>
+        <translation>ukryta czwórka</translation>
+    </message>
+    <message>
+        <source>bivalue universal grave</source>
+        <translation>bivalue universal grave</translation>
+    </message>
+    <message>
+        <source>a bivalue universal grave</source>
+        <translation>bivalue universal grave</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>Skyscraper</translation>
+    </message>
+    <message>
+        <source>a Skyscraper</source>
+        <translation>Skyscraper</translation>
+    </message>
+    <message>
+        <source>2-String Kite</source>
+        <translation>2-String Kite</translation>
+    </message>
+    <message>
+        <source>a 2-String Kite</source>
+        <translation>2-String Kite</translation>
+    </message>
+    <message>
+        <source>Turbot fish</source>
+        <translation>Turbot fish</translation>
+    </message>
+    <message>
+        <source>a Turbot fish</source>
+        <translation>Turbot fish</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>finned X-Wing</translation>
+    </message>
+    <message>
+        <source>a finned X-Wing</source>
+        <translation>finned X-Wing</translation>
+    </message>
+    <message>
+        <source>sashimi X-Wing</source>
+        <translation>sashimi X-Wing</translation>
+    </message>
+    <message>
+        <source>a sashimi X-Wing</source>
+        <translation>sashimi X-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>a W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>finned Swordfish</translation>
+    </message>
+    <message>
+        <source>a finned Swordfish</source>
+        <translation>finned Swordfish</translation>
+    </message>
+    <message>
+        <source>sashimi Swordfish</source>
+        <translation>sashimi Swordfish</translation>
+    </message>
+    <message>
+        <source>a sashimi Swordfish</source>
+        <translation>sashimi Swordfish</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>proste kolorowanie</translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation>łańcuch X</translation>
+    </message>
+    <message>
+        <source>an X-Chain</source>
+        <translation>łańcuch X</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>łańcuch XY</translation>
+    </message>
+    <message>
+        <source>an XY-Chain</source>
+        <translation>łańcuch XY</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>łańcuch naprzemiennego wnioskowania</translation>
+    </message>
+    <message>
+        <source>an alternating inference chain</source>
+        <translation>łańcuch naprzemiennego wnioskowania</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>an ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>an ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>unit forcing chain</source>
+        <translation>łańcuch wymuszający z jednostki</translation>
+    </message>
+    <message>
+        <source>a unit forcing chain</source>
+        <translation>łańcuch wymuszający z jednostki</translation>
+    </message>
+    <message>
+        <source>cell forcing chain</source>
+        <translation>łańcuch wymuszający z pola</translation>
+    </message>
+    <message>
+        <source>a cell forcing chain</source>
+        <translation>łańcuch wymuszający z pola</translation>
+    </message>
+    <message>
+        <source>proof by contradiction</source>
+        <translation>dowód nie wprost</translation>
+    </message>
+    <message>
+        <source>a proof by contradiction</source>
+        <translation>dowód nie wprost</translation>
     </message>
 </context>
 <context>

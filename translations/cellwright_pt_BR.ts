@@ -54,7 +54,7 @@ Divirta-se!</translation>
     </message>
     <message>
         <source>box %1</source>
-        <translation>bloco %1</translation>
+        <translation>região %1</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -157,6 +157,582 @@ Divirta-se!</translation>
     <message>
         <source>Done.  Choose Explain Next Step again for the next one.</source>
         <translation>Pronto.  Escolha Explicar próximo passo de novo para o seguinte.</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>between two items of a list, before the last</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the last two items of a list of choices</comment>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>between two clauses of a sentence</comment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <comment>two or more rows by their numbers: rows 2 and 7</comment>
+        <translation>linhas %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <comment>two or more columns by their numbers: columns 2 and 7</comment>
+        <translation>colunas %1</translation>
+    </message>
+    <message>
+        <source>row %1, %2</source>
+        <comment>a row and the columns of cells in it</comment>
+        <translation>linha %1, %2</translation>
+    </message>
+    <message>
+        <source>column %1, %2</source>
+        <comment>a column and the rows of cells in it</comment>
+        <translation>coluna %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2</source>
+        <comment>cells and the digits they lose</comment>
+        <translation>na %1 não pode haver %2</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2, columns %3 and %4</source>
+        <comment>a rectangle&apos;s four corners</comment>
+        <translation>linhas %1 e %2, colunas %3 e %4</translation>
+    </message>
+    <message>
+        <source>%1 would have no place left for %2</source>
+        <comment>where a trial ends</comment>
+        <translation>não sobraria lugar para o %2 na %1</translation>
+    </message>
+    <message>
+        <source>%1 would have no candidate left</source>
+        <comment>where a trial ends</comment>
+        <translation>não sobraria nenhum candidato na %1</translation>
+    </message>
+    <message>
+        <source>singles would then give %1</source>
+        <comment>a clause of a trial</comment>
+        <translation>os únicos dariam então %1</translation>
+    </message>
+    <message>
+        <source>singles would give %1</source>
+        <comment>a clause of a trial</comment>
+        <translation>os únicos dariam %1</translation>
+    </message>
+    <message>
+        <source>then %1 could not be %2, for %3</source>
+        <comment>a clause of a trial: a candidate refuted by an inner trial</comment>
+        <translation>então %1 não poderia ser %2, pois %3</translation>
+    </message>
+    <message>
+        <source>%1; so %2</source>
+        <comment>a trial&apos;s clauses and its end</comment>
+        <translation>%1; portanto %2</translation>
+    </message>
+    <message>
+        <source>%1, and then %2</source>
+        <comment>a trial&apos;s clauses and its end</comment>
+        <translation>%1, e então %2</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2.</source>
+        <translation>Na %1 só pode haver %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3.</source>
+        <translation>Na %1, o %2 só pode ficar em %3.</translation>
+    </message>
+    <message>
+        <source>The pivot: can hold only %1.</source>
+        <translation>O pivô: só pode conter %1.</translation>
+    </message>
+    <message>
+        <source>A wing: can hold only %1.</source>
+        <translation>Uma asa: só pode conter %1.</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes; two of them can hold only %2.</source>
+        <translation>As casas nas %1 ocupam duas regiões; duas delas só podem ter %2.</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing with its pivot at %1.</source>
+        <translation>XYZ-Wing com o pivô na %1.</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type %1 in %2.</source>
+        <translation>Retângulo único do tipo %1 nas %2.</translation>
+    </message>
+    <message>
+        <source>Bivalue universal grave at %1.</source>
+        <translation>Bivalue universal grave na %1.</translation>
+    </message>
+    <message>
+        <source>Skyscraper on %1 in %2.</source>
+        <translation>Skyscraper do %1 nas %2.</translation>
+    </message>
+    <message>
+        <source>2-String Kite on %1 in %2 and %3.</source>
+        <translation>2-String Kite do %1 na %2 e na %3.</translation>
+    </message>
+    <message>
+        <source>Turbot fish on %1 in %2 and %3.</source>
+        <translation>Turbot fish do %1 na %2 e na %3.</translation>
+    </message>
+    <message>
+        <source>Finned X-Wing on %1 in %2.</source>
+        <translation>Finned X-Wing do %1 nas %2.</translation>
+    </message>
+    <message>
+        <source>Sashimi X-Wing on %1 in %2.</source>
+        <translation>Sashimi X-Wing do %1 nas %2.</translation>
+    </message>
+    <message>
+        <source>Finned Swordfish on %1 in %2.</source>
+        <translation>Finned Swordfish do %1 nas %2.</translation>
+    </message>
+    <message>
+        <source>Sashimi Swordfish on %1 in %2.</source>
+        <translation>Sashimi Swordfish do %1 nas %2.</translation>
+    </message>
+    <message>
+        <source>W-Wing on %1 and %2.</source>
+        <translation>W-Wing na %1 e na %2.</translation>
+    </message>
+    <message>
+        <source>Colour wrap on %1.</source>
+        <translation>Contradição de cores com o %1.</translation>
+    </message>
+    <message>
+        <source>Colour trap on %1.</source>
+        <translation>Armadilha de cores com o %1.</translation>
+    </message>
+    <message>
+        <source>X-Chain on %1 from %2 to %3.</source>
+        <translation>Cadeia X do %1 da %2 à %3.</translation>
+    </message>
+    <message>
+        <source>XY-Chain from %1 to %2.</source>
+        <translation>Cadeia XY da %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Alternating inference chain from %1 to %2.</source>
+        <translation>Cadeia de inferência alternada de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Almost locked sets in %1 and %2.</source>
+        <translation>Conjuntos quase bloqueados na %1 e na %2.</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing with its pivot set in %1.</source>
+        <translation>ALS-XY-Wing com o conjunto pivô na %1.</translation>
+    </message>
+    <message>
+        <source>Unit forcing chain on %1 in %2.</source>
+        <translation>Cadeia forçada do %1 na %2.</translation>
+    </message>
+    <message>
+        <source>Cell forcing chain from %1.</source>
+        <translation>Cadeia forçada a partir da %1.</translation>
+    </message>
+    <message>
+        <source>Proof by contradiction at %1.</source>
+        <translation>Prova por contradição na %1.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2; %3 only %4; %5 only %6.  If the first does not hold %7, one of the others does, so no cell that sees all three can hold %7.</source>
+        <translation>Na %1 só pode haver %2; na %3, só %4; na %5, só %6.  Se a primeira não tiver o %7, uma das outras terá, então nenhuma casa que vê as três pode ter o %7.</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes, and three of them can hold only %2.  Were %3 to hold one of them too, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %3 cannot hold %4.</source>
+        <translation>As casas nas %1 ocupam duas regiões, e três delas só podem ter %2.  Se também na %3 houvesse um deles, os dois dígitos poderiam trocar de lugar nas quatro casas, e haveria duas soluções.  Supondo uma única solução: na %3 não pode haver %4.</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes; two of them can hold only %2, the other two only those and %3.  Were neither of the other two %3, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %4 or %5 holds %3, and no cell that sees both can hold %3.</source>
+        <translation>As casas nas %1 ocupam duas regiões; duas delas só podem ter %2, as outras duas só esses e %3.  Se em nenhuma das outras duas estivesse o %3, os dois dígitos poderiam trocar de lugar nas quatro casas, e haveria duas soluções.  Supondo uma única solução: o %3 está na %4 ou na %5, e nenhuma casa que vê as duas pode ter o %3.</translation>
+    </message>
+    <message>
+        <source>This relies on the puzzle having one solution: %1 or %2 holds one of %3, their digits beyond those two, or the four cells could take the two digits either way round.</source>
+        <translation>Supondo uma única solução: na %1 ou na %2 está um de %3, seus dígitos além daqueles dois, senão os dois dígitos poderiam trocar de lugar nas quatro casas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>With %1, which can hold only %2, that leaves %3 to %n places in %4, so no other cell of %4 can hold %5.</source>
+        <translation>
+            <numerusform>Com a %1, que só pode conter %2, os dígitos %3 ficam com só %n lugar na %4, então nenhuma outra casa da %4 pode ter %5.</numerusform>
+            <numerusform>Com a %1, que só pode conter %2, os dígitos %3 ficam com só %n lugares na %4, então nenhuma outra casa da %4 pode ter %5.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3 and %4, so one of them holds it; were either to hold %5, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: neither can hold %5.</source>
+        <translation>Na %1, o %2 só pode ficar na %3 ou na %4, então está em uma delas; se uma delas tivesse o %5, os dois dígitos poderiam trocar de lugar nas quatro casas, e haveria duas soluções.  Supondo uma única solução: nenhuma das duas pode ter o %5.</translation>
+    </message>
+    <message>
+        <source>Every empty cell but %1 can hold only two digits, and in every row, column and box each digit can go in two places or none, but for %2 in the units of %1.  Were %1 not %2, the puzzle would have no solution or several.  This relies on the puzzle having one solution: %1 holds %2.</source>
+        <translation>Toda casa vazia, exceto a da %1, só pode ter dois dígitos, e em cada linha, coluna e região cada dígito pode ficar em dois lugares ou em nenhum, exceto o %2 nas unidades da %1.  Se o %2 não estivesse na %1, não haveria solução ou haveria várias.  Supondo uma única solução: o %2 está na %1.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, and in %4 only in %5.</source>
+        <translation>Na %1, o %2 só pode ficar em %3, e na %4 só em %5.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 see each other, so they cannot both hold %3: %4 or %5 holds it, and no cell that sees both can hold %3.</source>
+        <translation>As casas na %1 e na %2 se veem, então não podem ter ambas o %3: ele está na %4 ou na %5, e nenhuma casa que vê as duas pode ter o %3.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>Nas %1, o %2 só pode ficar nas %3, exceto pelas barbatanas em %4.  Ou uma barbatana tem o %2, ou essas linhas o têm nas %3; então nenhuma casa das %3 na %5, fora das %1, pode ter o %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>Nas %1, o %2 só pode ficar nas %3, exceto pelas barbatanas em %4.  Ou uma barbatana tem o %2, ou essas colunas o têm nas %3; então nenhuma casa das %3 na %5, fora das %1, pode ter o %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>Nas %1, o %2 só pode ficar nas %3, exceto pela barbatana na %4.  Ou a barbatana tem o %2, ou essas linhas o têm nas %3; então nenhuma casa das %3 na %5, fora das %1, pode ter o %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>Nas %1, o %2 só pode ficar nas %3, exceto pela barbatana na %4.  Ou a barbatana tem o %2, ou essas colunas o têm nas %3; então nenhuma casa das %3 na %5, fora das %1, pode ter o %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
+        <translation>Na %1 e na %2 só pode haver %3.  Na %4, o %5 só pode ficar na %6, que vê a primeira, e na %7, que vê a segunda; então as duas casas não podem ter ambas o %5: uma delas tem o %8, e nenhuma casa que vê as duas pode ter o %8.</translation>
+    </message>
+    <message>
+        <source>Joined by strong links (units where %1 has only two places), the places of %1 take two colours: %2 one, %3 the other.  One colour holds %1 in all its cells.</source>
+        <translation>Ligados por elos fortes (unidades em que o %1 tem só dois lugares), os lugares do %1 recebem duas cores: %2 uma, %3 a outra.  Uma das cores tem o %1 em todas as suas casas.</translation>
+    </message>
+    <message>
+        <source>Two cells of the first colour see each other, so it is not that one: none of %1 can hold %2.</source>
+        <translation>Duas casas da primeira cor se veem, então não é essa: nenhuma de %1 pode ter o %2.</translation>
+    </message>
+    <message>
+        <source>A cell that sees both colours cannot hold %1: %2.</source>
+        <translation>Uma casa que vê as duas cores não pode ter o %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 holds %4, and no cell that sees both can hold %4.</source>
+        <translation>%1.  De dois candidatos ligados por =, ao menos um é verdadeiro; por –, no máximo um.  Então o %4 está na %2 ou na %3, e nenhuma casa que vê as duas pode ter o %4.</translation>
+    </message>
+    <message>
+        <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
+        <translation>%1.  De dois candidatos ligados por =, ao menos um é verdadeiro; por –, no máximo um.  Então %2 ou %3 é verdadeiro, e %4.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2</source>
+        <comment>a set of cells and its digits</comment>
+        <translation>%1 (só %2)</translation>
+    </message>
+    <message>
+        <source>%1: each set has one digit more than cells, so it holds all its digits but one.</source>
+        <translation>%1: cada conjunto tem um dígito a mais do que casas, então contém todos os seus dígitos menos um.</translation>
+    </message>
+    <message>
+        <source>Every %1 of the one sees every %1 of the other, so at most one of them holds %1, and the other holds all its other digits: one of them holds %2, and no cell that sees every %2 of both can hold %2.</source>
+        <translation>Todo %1 de um vê todo %1 do outro, então no máximo um deles tem o %1, e o outro tem todos os seus outros dígitos: um deles tem o %2, e nenhuma casa que vê todo %2 dos dois pode ter o %2.</translation>
+    </message>
+    <message>
+        <source>The first set, the pivot, shares %1 with the second and %2 with the third, and of two sets that share one of those, at most one holds it.  The pivot lacks only one of its digits, so it holds %1 or %2; so the second lacks %1 or the third lacks %2, and that one holds all its other digits: one of them holds %3, and no cell that sees every %3 of both can hold %3.</source>
+        <translation>O primeiro conjunto, o pivô, compartilha o %1 com o segundo e o %2 com o terceiro, e de dois conjuntos que compartilham um deles, no máximo um o contém.  Ao pivô falta só um de seus dígitos, então ele tem o %1 ou o %2; então ao segundo falta o %1 ou ao terceiro falta o %2, e esse tem todos os seus outros dígitos: um deles tem o %3, e nenhuma casa que vê todo %3 dos dois pode ter o %3.</translation>
+    </message>
+    <message>
+        <source>if %1 holds %2, that alone rules it out</source>
+        <comment>a branch of a forcing chain</comment>
+        <translation>se o %2 estiver na %1, só isso já o exclui</translation>
+    </message>
+    <message>
+        <source>if %1 holds %2, singles give %3</source>
+        <comment>a branch of a forcing chain</comment>
+        <translation>se o %2 estiver na %1, os únicos dão %3</translation>
+    </message>
+    <message>
+        <source>%1.  Either way, %2 holds %3.</source>
+        <comment>a forcing chain&apos;s branches</comment>
+        <translation>%1.  De qualquer forma, o %3 está na %2.</translation>
+    </message>
+    <message>
+        <source>%1.  Either way, %2.</source>
+        <comment>a forcing chain&apos;s branches</comment>
+        <translation>%1.  De qualquer forma, %2.</translation>
+    </message>
+    <message>
+        <source>If %1 were %2, every way to fill the grid on from there would come to a cell with no candidate left, as a search shows.  So %1 is not %2.</source>
+        <translation>Se o %2 estivesse na %1, toda forma de preencher a grade a partir daí chegaria a uma casa sem candidatos, como mostra uma busca.  Então o %2 não está na %1.</translation>
+    </message>
+    <message>
+        <source>If %1 were %2, %3.  So %1 is not %2.</source>
+        <translation>Se o %2 estivesse na %1, %3.  Então o %2 não está na %1.</translation>
+    </message>
+    <message>
+        <source>A place for %1 in %2.</source>
+        <translation>Um lugar para o %1 na %2.</translation>
+    </message>
+    <message>
+        <source>With the rectangle&apos;s roof, part of a subset: can hold only %1.</source>
+        <translation>Com o teto do retângulo, parte de um subconjunto: só pode conter %1.</translation>
+    </message>
+    <message>
+        <source>A corner of the rectangle: can hold only %1.</source>
+        <translation>Um canto do retângulo: só pode conter %1.</translation>
+    </message>
+    <message>
+        <source>The one cell with three candidates: %1.</source>
+        <translation>A única casa com três candidatos: %1.</translation>
+    </message>
+    <message>
+        <source>A fin: a place for %1 in %2 outside %3.</source>
+        <translation>Uma barbatana: um lugar para o %1 na %2 fora das %3.</translation>
+    </message>
+    <message>
+        <source>One of the two places for %1 in %2.</source>
+        <translation>Um dos dois lugares para o %1 na %2.</translation>
+    </message>
+    <message>
+        <source>%1 here takes the first colour.</source>
+        <translation>O %1 aqui recebe a primeira cor.</translation>
+    </message>
+    <message>
+        <source>%1 here takes the second colour.</source>
+        <translation>O %1 aqui recebe a segunda cor.</translation>
+    </message>
+    <message>
+        <source>On the chain: %1.</source>
+        <translation>Na cadeia: %1.</translation>
+    </message>
+    <message>
+        <source>In the first almost locked set: can hold only %1.</source>
+        <translation>No primeiro conjunto quase bloqueado: só pode conter %1.</translation>
+    </message>
+    <message>
+        <source>In the second almost locked set: can hold only %1.</source>
+        <translation>No segundo conjunto quase bloqueado: só pode conter %1.</translation>
+    </message>
+    <message>
+        <source>In the third almost locked set: can hold only %1.</source>
+        <translation>No terceiro conjunto quase bloqueado: só pode conter %1.</translation>
+    </message>
+    <message>
+        <source>Holds %1 either way.</source>
+        <translation>Tem o %1 de qualquer forma.</translation>
+    </message>
+    <message>
+        <source>Assumed to hold %1.</source>
+        <translation>Supõe-se que tenha %1.</translation>
+    </message>
+    <message>
+        <source>Each of its candidates, %1, leads to the same deduction.</source>
+        <translation>Cada um de seus candidatos, %1, leva à mesma dedução.</translation>
+    </message>
+    <message>
+        <source>A place for %1 in %2: each leads to the same deduction.</source>
+        <translation>Um lugar para o %1 na %2: cada um leva à mesma dedução.</translation>
+    </message>
+    <message>
+        <source>would hold %1 if %2 held %3</source>
+        <comment>what a cell of a forcing chain would hold in one branch</comment>
+        <translation>teria o %1 se o %3 estivesse na %2</translation>
+    </message>
+    <message>
+        <source>would then have no candidate left</source>
+        <comment>a cell where a trial ends</comment>
+        <translation>ficaria então sem nenhum candidato</translation>
+    </message>
+    <message>
+        <source>Loses a candidate on the way.</source>
+        <translation>Perde um candidato no caminho.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a sentence made of what a cell would hold</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Naked pair in %1.</source>
+        <translation>Par nu na %1.</translation>
+    </message>
+    <message>
+        <source>Naked triple in %1.</source>
+        <translation>Trio nu na %1.</translation>
+    </message>
+    <message>
+        <source>Naked quad in %1.</source>
+        <translation>Quarteto nu na %1.</translation>
+    </message>
+    <message>
+        <source>Hidden pair in %1.</source>
+        <translation>Par oculto na %1.</translation>
+    </message>
+    <message>
+        <source>Hidden triple in %1.</source>
+        <translation>Trio oculto na %1.</translation>
+    </message>
+    <message>
+        <source>Hidden quad in %1.</source>
+        <translation>Quarteto oculto na %1.</translation>
+    </message>
+    <message>
+        <source>Hidden single in %1.</source>
+        <translation>Único oculto na %1.</translation>
+    </message>
+    <message>
+        <source>Naked single at %1.</source>
+        <translation>Único nu na %1.</translation>
+    </message>
+    <message>
+        <source>Locked candidates: in %1, %2 can go only in %3.</source>
+        <translation>Candidatos bloqueados: na %1, o %2 só pode ficar na %3.</translation>
+    </message>
+    <message>
+        <source>X-Wing on %1 in %2.</source>
+        <translation>X-Wing do %1 nas %2.</translation>
+    </message>
+    <message>
+        <source>Swordfish on %1 in %2.</source>
+        <translation>Swordfish do %1 nas %2.</translation>
+    </message>
+    <message>
+        <source>Jellyfish on %1 in %2.</source>
+        <translation>Jellyfish do %1 nas %2.</translation>
+    </message>
+    <message>
+        <source>XY-Wing with its pivot at %1.</source>
+        <translation>XY-Wing com o pivô na %1.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3 (%4), so no other cell of %3 can hold %2.</source>
+        <translation>Na %1, o %2 só pode ficar na %3 (%4), então nenhuma outra casa da %3 pode ter o %2.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2 between them, so no other cell of %3 can hold %4.</source>
+        <translation>Juntas, as casas na %1 só podem conter %2, então nenhuma outra casa da %3 pode ter %4.</translation>
+    </message>
+    <message>
+        <source>In %1, the digits %2 can go only in %3, so those cells can hold no other digit.</source>
+        <translation>Na %1, os dígitos %2 só podem ficar em %3, então essas casas não podem conter nenhum outro dígito.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, so no other cell of those rows can hold %2.</source>
+        <translation>Nas %1, o %2 só pode ficar nas %3, então nenhuma outra casa dessas linhas pode ter o %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, so no other cell of those columns can hold %2.</source>
+        <translation>Nas %1, o %2 só pode ficar nas %3, então nenhuma outra casa dessas colunas pode ter o %2.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2.  If it holds %3, %4 holds %5; if it holds %6, %7 holds %5.  Either way, no cell that sees both can hold %5.</source>
+        <translation>Na %1 só pode haver %2.  Se houver o %3, a %4 tem o %5; se houver o %6, a %7 tem o %5.  De qualquer forma, nenhuma casa que vê as duas pode ter o %5.</translation>
+    </message>
+    <message>
+        <source>Can hold only %1.</source>
+        <translation>Só pode conter %1.</translation>
+    </message>
+    <message>
+        <source>%1 can go only here in %2.</source>
+        <translation>O %1 só pode ficar aqui na %2.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which rules %1 out of %2.</source>
+        <translation>Tem o %1, o que exclui o %1 da %2.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which rules %1 out of cells of %2.</source>
+        <translation>Tem o %1, o que exclui o %1 de casas da %2.</translation>
+    </message>
+    <message>
+        <source>%1 can go here in %2.</source>
+        <translation>O %1 pode ficar aqui na %2.</translation>
+    </message>
+    <message>
+        <source>Part of the pair: can hold only %1.</source>
+        <translation>Parte do par: só pode conter %1.</translation>
+    </message>
+    <message>
+        <source>Part of the triple: can hold only %1.</source>
+        <translation>Parte do trio: só pode conter %1.</translation>
+    </message>
+    <message>
+        <source>Part of the quad: can hold only %1.</source>
+        <translation>Parte do quarteto: só pode conter %1.</translation>
+    </message>
+    <message>
+        <source>One of the places for %1 in %2.</source>
+        <translation>Um dos lugares para o %1 na %2.</translation>
+    </message>
+    <message>
+        <source>Loses %1.</source>
+        <translation>Perde %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which clashes with %3.</source>
+        <translation>O %2 na %1 está em conflito com o da %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3.</source>
+        <translation>A %1 tem o %2 duas vezes, em %3.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which clashes with %2.</source>
+        <translation>Tem o %1, que está em conflito com o da %2.</translation>
+    </message>
+    <message>
+        <source>Holds the other %1 of %2.</source>
+        <translation>Tem o outro %1 da %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which does not fit the solution.</source>
+        <translation>O %2 na %1 não combina com a solução.</translation>
+    </message>
+    <message>
+        <source>The solution has another digit at %1.</source>
+        <translation>A solução tem outro dígito na %1.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which does not fit the solution.</source>
+        <translation>Tem o %1, que não combina com a solução.</translation>
+    </message>
+    <message>
+        <source>The pencil marks at %1 leave out its digit.</source>
+        <translation>As anotações na %1 deixam de fora o dígito dela.</translation>
+    </message>
+    <message>
+        <source>%1 is marked %2, but the solution has another digit there.</source>
+        <translation>Na %1 estão anotados %2, mas a solução tem outro dígito ali.</translation>
+    </message>
+    <message>
+        <source>Pencil marks %1 leave out its digit.</source>
+        <translation>As anotações %1 deixam de fora o dígito da casa.</translation>
+    </message>
+    <message>
+        <source>The clues have no solution.</source>
+        <translation>As pistas não têm solução.</translation>
+    </message>
+    <message>
+        <source>No completion exists for the digits shown.</source>
+        <translation>Os dígitos mostrados não podem ser completados.</translation>
+    </message>
+    <message>
+        <source>The clues allow more than one solution.  HINT shows a digit of one of them.</source>
+        <translation>As pistas permitem mais de uma solução.  DICA mostra um dígito de uma delas.</translation>
+    </message>
+    <message>
+        <source>The digits shown allow more than one solution.  HINT shows a digit of one of them.</source>
+        <translation>Os dígitos mostrados permitem mais de uma solução.  DICA mostra um dígito de uma delas.</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved.  There is no next step.</source>
+        <translation>O quebra-cabeça está resolvido.  Não há próximo passo.</translation>
+    </message>
+    <message>
+        <source>No step is left that singles, locked candidates, pairs, triples, X-Wings, Swordfish or XY-Wings can find.  Press HINT to reveal a digit.</source>
+        <translation>Não resta nenhum passo que únicos, candidatos bloqueados, pares, trios, X-Wings, Swordfish ou XY-Wings possam encontrar.  Pressione DICA para revelar um dígito.</translation>
     </message>
 </context>
 <context>
@@ -339,6 +915,41 @@ Divirta-se!</translation>
     <message>
         <source>Extreme</source>
         <translation>Extremo</translation>
+    </message>
+    <message>
+        <source>The clues have no solution, so the puzzle has no rating.</source>
+        <translation>As pistas não têm solução, por isso o quebra-cabeça não tem nota.</translation>
+    </message>
+    <message>
+        <source>The clues allow more than one solution, so the puzzle has no rating.</source>
+        <translation>As pistas permitem mais de uma solução, por isso o quebra-cabeça não tem nota.</translation>
+    </message>
+    <message>
+        <source>The techniques cannot finish this puzzle, so it has no rating.</source>
+        <translation>As técnicas não conseguem terminar este quebra-cabeça, por isso ele não tem nota.</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved already: it takes no step.</source>
+        <translation>O quebra-cabeça já está resolvido: não precisa de nenhum passo.</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <comment>a rating: its whole number and its tenths, 6.6</comment>
+        <translation>%1,%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rated %1 (%2): its hardest step is %3; %n step.</source>
+        <translation>
+            <numerusform>Nota %1 (%2): o passo mais difícil é %3; %n passo.</numerusform>
+            <numerusform>Nota %1 (%2): o passo mais difícil é %3; %n passos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rated %1 (%2): its hardest step is %3; %n steps.</source>
+        <translation>
+            <numerusform>Nota %1 (%2): o passo mais difícil é %3; %n passo.</numerusform>
+            <numerusform>Nota %1 (%2): o passo mais difícil é %3; %n passos.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1647,293 @@ Divirta-se!</translation>
     <message>
         <source>Paused.  Press Resume or any digit key to go on.</source>
         <translation>Pausado.  Pressione Continuar ou uma tecla numérica para seguir.</translation>
+    </message>
+</context>
+<context>
+    <name>Techniques</name>
+    <message>
+        <source>hidden single</source>
+        <translation>único oculto</translation>
+    </message>
+    <message>
+        <source>a hidden single</source>
+        <translation>um único oculto</translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation>único nu</translation>
+    </message>
+    <message>
+        <source>a naked single</source>
+        <translation>um único nu</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>pointing</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>claiming</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>par nu</translation>
+    </message>
+    <message>
+        <source>a naked pair</source>
+        <translation>um par nu</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>par oculto</translation>
+    </message>
+    <message>
+        <source>a hidden pair</source>
+        <translation>um par oculto</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>an X-Wing</source>
+        <translation>um X-Wing</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>trio nu</translation>
+    </message>
+    <message>
+        <source>a naked triple</source>
+        <translation>um trio nu</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>a Swordfish</source>
+        <translation>um Swordfish</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>trio oculto</translation>
+    </message>
+    <message>
+        <source>a hidden triple</source>
+        <translation>um trio oculto</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>an XY-Wing</source>
+        <translation>um XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>an XYZ-Wing</source>
+        <translation>um XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 1</source>
+        <translation>retângulo único do tipo 1</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 1</source>
+        <translation>um retângulo único do tipo 1</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 2</source>
+        <translation>retângulo único do tipo 2</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 2</source>
+        <translation>um retângulo único do tipo 2</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 3</source>
+        <translation>retângulo único do tipo 3</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 3</source>
+        <translation>um retângulo único do tipo 3</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 4</source>
+        <translation>retângulo único do tipo 4</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 4</source>
+        <translation>um retângulo único do tipo 4</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>quarteto nu</translation>
+    </message>
+    <message>
+        <source>a naked quad</source>
+        <translation>um quarteto nu</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>a Jellyfish</source>
+        <translation>um Jellyfish</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>quarteto oculto</translation>
+    </message>
+    <message>
+        <source>a hidden quad</source>
+        <translation>um quarteto oculto</translation>
+    </message>
+    <message>
+        <source>bivalue universal grave</source>
+        <translation>bivalue universal grave</translation>
+    </message>
+    <message>
+        <source>a bivalue universal grave</source>
+        <translation>um bivalue universal grave</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>Skyscraper</translation>
+    </message>
+    <message>
+        <source>a Skyscraper</source>
+        <translation>um Skyscraper</translation>
+    </message>
+    <message>
+        <source>2-String Kite</source>
+        <translation>2-String Kite</translation>
+    </message>
+    <message>
+        <source>a 2-String Kite</source>
+        <translation>um 2-String Kite</translation>
+    </message>
+    <message>
+        <source>Turbot fish</source>
+        <translation>Turbot fish</translation>
+    </message>
+    <message>
+        <source>a Turbot fish</source>
+        <translation>um Turbot fish</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>finned X-Wing</translation>
+    </message>
+    <message>
+        <source>a finned X-Wing</source>
+        <translation>um finned X-Wing</translation>
+    </message>
+    <message>
+        <source>sashimi X-Wing</source>
+        <translation>sashimi X-Wing</translation>
+    </message>
+    <message>
+        <source>a sashimi X-Wing</source>
+        <translation>um sashimi X-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>a W-Wing</source>
+        <translation>um W-Wing</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>finned Swordfish</translation>
+    </message>
+    <message>
+        <source>a finned Swordfish</source>
+        <translation>um finned Swordfish</translation>
+    </message>
+    <message>
+        <source>sashimi Swordfish</source>
+        <translation>sashimi Swordfish</translation>
+    </message>
+    <message>
+        <source>a sashimi Swordfish</source>
+        <translation>um sashimi Swordfish</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>coloração simples</translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation>cadeia X</translation>
+    </message>
+    <message>
+        <source>an X-Chain</source>
+        <translation>uma cadeia X</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>cadeia XY</translation>
+    </message>
+    <message>
+        <source>an XY-Chain</source>
+        <translation>uma cadeia XY</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>cadeia de inferência alternada</translation>
+    </message>
+    <message>
+        <source>an alternating inference chain</source>
+        <translation>uma cadeia de inferência alternada</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>an ALS-XZ</source>
+        <translation>um ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>an ALS-XY-Wing</source>
+        <translation>um ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>unit forcing chain</source>
+        <translation>cadeia forçada de unidade</translation>
+    </message>
+    <message>
+        <source>a unit forcing chain</source>
+        <translation>uma cadeia forçada de unidade</translation>
+    </message>
+    <message>
+        <source>cell forcing chain</source>
+        <translation>cadeia forçada de casa</translation>
+    </message>
+    <message>
+        <source>a cell forcing chain</source>
+        <translation>uma cadeia forçada de casa</translation>
+    </message>
+    <message>
+        <source>proof by contradiction</source>
+        <translation>prova por contradição</translation>
+    </message>
+    <message>
+        <source>a proof by contradiction</source>
+        <translation>uma prova por contradição</translation>
     </message>
 </context>
 <context>
