@@ -236,12 +236,12 @@ Veel plezier!</translation>
     <message>
         <source>%1; so %2</source>
         <comment>a trial&apos;s clauses and its end</comment>
-        <translation>%1; dus %2</translation>
+        <translation>%1; dus: %2</translation>
     </message>
     <message>
         <source>%1, and then %2</source>
         <comment>a trial&apos;s clauses and its end</comment>
-        <translation>%1, en dan %2</translation>
+        <translation>%1, en dan: %2</translation>
     </message>
     <message>
         <source>%1 can hold only %2.</source>
@@ -446,7 +446,7 @@ Veel plezier!</translation>
     <message>
         <source>if %1 holds %2, that alone rules it out</source>
         <comment>a branch of a forcing chain</comment>
-        <translation>als %1 een %2 bevat, sluit dat alleen het al uit</translation>
+        <translation>als %1 een %2 bevat, valt dat meteen af</translation>
     </message>
     <message>
         <source>if %1 holds %2, singles give %3</source>
@@ -560,11 +560,11 @@ Veel plezier!</translation>
     </message>
     <message>
         <source>Naked triple in %1.</source>
-        <translation>Naakt drietal in %1.</translation>
+        <translation>Naakte triple in %1.</translation>
     </message>
     <message>
         <source>Naked quad in %1.</source>
-        <translation>Naakt viertal in %1.</translation>
+        <translation>Naakte quad in %1.</translation>
     </message>
     <message>
         <source>Hidden pair in %1.</source>
@@ -572,11 +572,11 @@ Veel plezier!</translation>
     </message>
     <message>
         <source>Hidden triple in %1.</source>
-        <translation>Verborgen drietal in %1.</translation>
+        <translation>Verborgen triple in %1.</translation>
     </message>
     <message>
         <source>Hidden quad in %1.</source>
-        <translation>Verborgen viertal in %1.</translation>
+        <translation>Verborgen quad in %1.</translation>
     </message>
     <message>
         <source>Hidden single in %1.</source>
@@ -656,11 +656,11 @@ Veel plezier!</translation>
     </message>
     <message>
         <source>Part of the triple: can hold only %1.</source>
-        <translation>Deel van het drietal: kan alleen %1 bevatten.</translation>
+        <translation>Deel van de triple: kan alleen %1 bevatten.</translation>
     </message>
     <message>
         <source>Part of the quad: can hold only %1.</source>
-        <translation>Deel van het viertal: kan alleen %1 bevatten.</translation>
+        <translation>Deel van de quad: kan alleen %1 bevatten.</translation>
     </message>
     <message>
         <source>One of the places for %1 in %2.</source>
@@ -732,7 +732,7 @@ Veel plezier!</translation>
     </message>
     <message>
         <source>No step is left that singles, locked candidates, pairs, triples, X-Wings, Swordfish or XY-Wings can find.  Press HINT to reveal a digit.</source>
-        <translation>Er is geen stap meer die singles, ingesloten kandidaten, paren, drietallen, X-Wings, Swordfish of XY-Wings kunnen vinden.  Druk op HINT om een cijfer te onthullen.</translation>
+        <translation>Er is geen stap meer die singles, ingesloten kandidaten, paren, triples, X-Wings, Swordfish of XY-Wings kunnen vinden.  Druk op HINT om een cijfer te onthullen.</translation>
     </message>
 </context>
 <context>
@@ -1701,11 +1701,11 @@ Veel plezier!</translation>
     </message>
     <message>
         <source>naked triple</source>
-        <translation>naakt drietal</translation>
+        <translation>naakte triple</translation>
     </message>
     <message>
         <source>a naked triple</source>
-        <translation>een naakt drietal</translation>
+        <translation>een naakte triple</translation>
     </message>
     <message>
         <source>Swordfish</source>
@@ -1717,11 +1717,11 @@ Veel plezier!</translation>
     </message>
     <message>
         <source>hidden triple</source>
-        <translation>verborgen drietal</translation>
+        <translation>verborgen triple</translation>
     </message>
     <message>
         <source>a hidden triple</source>
-        <translation>een verborgen drietal</translation>
+        <translation>een verborgen triple</translation>
     </message>
     <message>
         <source>XY-Wing</source>
@@ -1773,11 +1773,11 @@ Veel plezier!</translation>
     </message>
     <message>
         <source>naked quad</source>
-        <translation>naakt viertal</translation>
+        <translation>naakte quad</translation>
     </message>
     <message>
         <source>a naked quad</source>
-        <translation>een naakt viertal</translation>
+        <translation>een naakte quad</translation>
     </message>
     <message>
         <source>Jellyfish</source>
@@ -1789,11 +1789,11 @@ Veel plezier!</translation>
     </message>
     <message>
         <source>hidden quad</source>
-        <translation>verborgen viertal</translation>
+        <translation>verborgen quad</translation>
     </message>
     <message>
         <source>a hidden quad</source>
-        <translation>een verborgen viertal</translation>
+        <translation>een verborgen quad</translation>
     </message>
     <message>
         <source>bivalue universal grave</source>

@@ -369,9 +369,9 @@ Miłej zabawy!</translation>
     <message numerus="yes">
         <source>With %1, which can hold only %2, that leaves %3 to %n places in %4, so no other cell of %4 can hold %5.</source>
         <translation>
-            <numerusform>Razem z polami %1 (możliwe tylko %2) cyfry %3 mają %n miejsce w jednostce %4, więc w reszcie jednostki %4 nie może być %5.</numerusform>
-            <numerusform>Razem z polami %1 (możliwe tylko %2) cyfry %3 mają %n miejsca w jednostce %4, więc w reszcie jednostki %4 nie może być %5.</numerusform>
-            <numerusform>Razem z polami %1 (możliwe tylko %2) cyfry %3 mają %n miejsc w jednostce %4, więc w reszcie jednostki %4 nie może być %5.</numerusform>
+            <numerusform>Razem z polami %1 (możliwe tylko %2) cyfry %3 mają %n miejsce (%4), więc pozostałe pola (%4) nie mogą mieć %5.</numerusform>
+            <numerusform>Razem z polami %1 (możliwe tylko %2) cyfry %3 mają %n miejsca (%4), więc pozostałe pola (%4) nie mogą mieć %5.</numerusform>
+            <numerusform>Razem z polami %1 (możliwe tylko %2) cyfry %3 mają %n miejsc (%4), więc pozostałe pola (%4) nie mogą mieć %5.</numerusform>
         </translation>
     </message>
     <message>
@@ -380,7 +380,7 @@ Miłej zabawy!</translation>
     </message>
     <message>
         <source>Every empty cell but %1 can hold only two digits, and in every row, column and box each digit can go in two places or none, but for %2 in the units of %1.  Were %1 not %2, the puzzle would have no solution or several.  This relies on the puzzle having one solution: %1 holds %2.</source>
-        <translation>W każdym pustym polu poza %1 możliwe są tylko dwie cyfry, a w każdym wierszu, kolumnie i bloku każda cyfra ma dwa miejsca albo żadnego, z wyjątkiem cyfry %2 w jednostkach pola %1.  Gdyby %1 nie miało %2, rozwiązania nie byłoby albo byłoby ich kilka.  Zakładając jedno rozwiązanie: %1 ma %2.</translation>
+        <translation>Każde puste pole poza jednym (%1) ma tylko dwie możliwe cyfry, a w każdym wierszu, kolumnie i bloku każda cyfra ma dwa miejsca albo żadnego, z wyjątkiem cyfry %2 w jednostkach pola %1.  Gdyby %1 nie miało %2, rozwiązania nie byłoby albo byłoby ich kilka.  Zakładając jedno rozwiązanie: %1 ma %2.</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, and in %4 only in %5.</source>
@@ -388,27 +388,27 @@ Miłej zabawy!</translation>
     </message>
     <message>
         <source>%1 and %2 see each other, so they cannot both hold %3: %4 or %5 holds it, and no cell that sees both can hold %3.</source>
-        <translation>%1 oraz %2 widzą się nawzajem, więc nie mogą obie zawierać %3: zawiera ją %4 lub %5, a żadne pole widzące oba nie może zawierać %3.</translation>
+        <translation>%1 oraz %2 widzą się nawzajem, więc nie mogą oba mieć %3: ma ją %4 lub %5, a pola widzące oba nie mogą mieć %3.</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>Cyfra %2 (%1) może stać tylko tu: %3, poza płetwami: %4.  Albo płetwa ma %2, albo te wiersze mają ją w polach %3; więc żadne pole jednostek %3 w bloku %5 poza %1 nie może mieć %2.</translation>
+        <translation>Cyfra %2 (%1) może stać tylko tu: %3, poza płetwami: %4.  Albo płetwa ma %2, albo te wiersze mają ją w polach %3; więc pola wspólne dla (%3) i (%5), leżące poza (%1), nie mogą mieć %2.</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>Cyfra %2 (%1) może stać tylko tu: %3, poza płetwami: %4.  Albo płetwa ma %2, albo te kolumny mają ją w polach %3; więc żadne pole jednostek %3 w bloku %5 poza %1 nie może mieć %2.</translation>
+        <translation>Cyfra %2 (%1) może stać tylko tu: %3, poza płetwami: %4.  Albo płetwa ma %2, albo te kolumny mają ją w polach %3; więc pola wspólne dla (%3) i (%5), leżące poza (%1), nie mogą mieć %2.</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>Cyfra %2 (%1) może stać tylko tu: %3, poza płetwą: %4.  Albo płetwa ma %2, albo te wiersze mają ją w polach %3; więc żadne pole jednostek %3 w bloku %5 poza %1 nie może mieć %2.</translation>
+        <translation>Cyfra %2 (%1) może stać tylko tu: %3, poza płetwą: %4.  Albo płetwa ma %2, albo te wiersze mają ją w polach %3; więc pola wspólne dla (%3) i (%5), leżące poza (%1), nie mogą mieć %2.</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>Cyfra %2 (%1) może stać tylko tu: %3, poza płetwą: %4.  Albo płetwa ma %2, albo te kolumny mają ją w polach %3; więc żadne pole jednostek %3 w bloku %5 poza %1 nie może mieć %2.</translation>
+        <translation>Cyfra %2 (%1) może stać tylko tu: %3, poza płetwą: %4.  Albo płetwa ma %2, albo te kolumny mają ją w polach %3; więc pola wspólne dla (%3) i (%5), leżące poza (%1), nie mogą mieć %2.</translation>
     </message>
     <message>
         <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
-        <translation>%1 oraz %2: możliwe tylko %3.  Cyfra %5 (%4) może stać tylko tu: %6, które widzi pierwsze pole, i %7, które widzi drugie; więc te dwa pola nie mogą obu mieć %5: jedno z nich ma %8, a pola widzące oba nie mogą mieć %8.</translation>
+        <translation>%1 oraz %2: możliwe tylko %3.  Cyfra %5 (%4) może stać tylko tu: %6, które widzi pierwsze pole, i %7, które widzi drugie; więc te dwa pola nie mogą oba mieć %5: jedno z nich ma %8, a pola widzące oba nie mogą mieć %8.</translation>
     </message>
     <message>
         <source>Joined by strong links (units where %1 has only two places), the places of %1 take two colours: %2 one, %3 the other.  One colour holds %1 in all its cells.</source>
@@ -612,11 +612,11 @@ Miłej zabawy!</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3 (%4), so no other cell of %3 can hold %2.</source>
-        <translation>Cyfra %2 (%1) może stać tylko tu: %3 (%4), więc w reszcie jednostki %3 nie może być %2.</translation>
+        <translation>Cyfra %2 (%1) może stać tylko tu: %3 (%4), więc pozostałe pola (%3) nie mogą mieć %2.</translation>
     </message>
     <message>
         <source>%1 can hold only %2 between them, so no other cell of %3 can hold %4.</source>
-        <translation>%1: razem możliwe tylko %2, więc w reszcie jednostki %3 nie może być %4.</translation>
+        <translation>%1: razem możliwe tylko %2, więc pozostałe pola (%3) nie mogą mieć %4.</translation>
     </message>
     <message>
         <source>In %1, the digits %2 can go only in %3, so those cells can hold no other digit.</source>

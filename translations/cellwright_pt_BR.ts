@@ -628,7 +628,7 @@ Divirta-se!</translation>
     </message>
     <message>
         <source>%1 can hold only %2.  If it holds %3, %4 holds %5; if it holds %6, %7 holds %5.  Either way, no cell that sees both can hold %5.</source>
-        <translation>Na %1 só pode haver %2.  Se houver o %3, a %4 tem o %5; se houver o %6, a %7 tem o %5.  De qualquer forma, nenhuma casa que vê as duas pode ter o %5.</translation>
+        <translation>Na %1 só pode haver %2.  Se houver o %3, o %5 está na %4; se houver o %6, o %5 está na %7.  De qualquer forma, nenhuma casa que vê as duas pode ter o %5.</translation>
     </message>
     <message>
         <source>Can hold only %1.</source>
