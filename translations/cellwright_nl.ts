@@ -387,22 +387,6 @@ Veel plezier!</translation>
         <translation>%1 en %2 zien elkaar, dus ze kunnen niet allebei %3 bevatten: %4 of %5 bevat hem, en geen vakje dat beide ziet kan %3 bevatten.</translation>
     </message>
     <message>
-        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>In %1 kan de %2 alleen in %3 staan, op de vinnen in %4 na.  Of een vin bevat %2, of die rijen bevatten hem in %3; dus geen vakje van %3 in %5, buiten %1, kan %2 bevatten.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>In %1 kan de %2 alleen in %3 staan, op de vinnen in %4 na.  Of een vin bevat %2, of die kolommen bevatten hem in %3; dus geen vakje van %3 in %5, buiten %1, kan %2 bevatten.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>In %1 kan de %2 alleen in %3 staan, op de vin in %4 na.  Of de vin bevat %2, of die rijen bevatten hem in %3; dus geen vakje van %3 in %5, buiten %1, kan %2 bevatten.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>In %1 kan de %2 alleen in %3 staan, op de vin in %4 na.  Of de vin bevat %2, of die kolommen bevatten hem in %3; dus geen vakje van %3 in %5, buiten %1, kan %2 bevatten.</translation>
-    </message>
-    <message>
         <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
         <translation>%1 en %2 kunnen alleen %3 bevatten.  In %4 kan de %5 alleen in %6 staan, dat het eerste ziet, en in %7, dat het tweede ziet; dus de twee vakjes kunnen niet allebei %5 bevatten: een ervan bevat %8, en geen vakje dat beide ziet kan %8 bevatten.</translation>
     </message>
@@ -425,15 +409,6 @@ Veel plezier!</translation>
     <message>
         <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
         <translation>%1.  Van twee kandidaten met = ertussen is minstens één waar, met – hoogstens één.  Dus %2 of %3 is waar, en %4.</translation>
-    </message>
-    <message>
-        <source>%1 can hold only %2</source>
-        <comment>a set of cells and its digits</comment>
-        <translation>%1 (alleen %2)</translation>
-    </message>
-    <message>
-        <source>%1: each set has one digit more than cells, so it holds all its digits but one.</source>
-        <translation>%1: elke verzameling heeft één cijfer meer dan vakjes, dus ze bevat al haar cijfers op één na.</translation>
     </message>
     <message>
         <source>Every %1 of the one sees every %1 of the other, so at most one of them holds %1, and the other holds all its other digits: one of them holds %2, and no cell that sees every %2 of both can hold %2.</source>
@@ -733,6 +708,52 @@ Veel plezier!</translation>
     <message>
         <source>No step is left that singles, locked candidates, pairs, triples, X-Wings, Swordfish or XY-Wings can find.  Press HINT to reveal a digit.</source>
         <translation>Er is geen stap meer die singles, ingesloten kandidaten, paren, triples, X-Wings, Swordfish of XY-Wings kunnen vinden.  Druk op HINT om een cijfer te onthullen.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>In %1 kan de %2 alleen in %3 staan, op de vinnen in %4 na.  Of een vin bevat %2, of die rijen bevatten hem in %3; dus geen vakje van %6 in %5, buiten %1, kan %2 bevatten.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>In %1 kan de %2 alleen in %3 staan, op de vinnen in %4 na.  Of een vin bevat %2, of die kolommen bevatten hem in %3; dus geen vakje van %6 in %5, buiten %1, kan %2 bevatten.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>In %1 kan de %2 alleen in %3 staan, op de vin in %4 na.  Of de vin bevat %2, of die rijen bevatten hem in %3; dus geen vakje van %6 in %5, buiten %1, kan %2 bevatten.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>In %1 kan de %2 alleen in %3 staan, op de vin in %4 na.  Of de vin bevat %2, of die kolommen bevatten hem in %3; dus geen vakje van %6 in %5, buiten %1, kan %2 bevatten.</translation>
+    </message>
+    <message>
+        <source>The first set, %1, can hold only %2.</source>
+        <translation>De eerste verzameling, %1, kan alleen %2 bevatten.</translation>
+    </message>
+    <message>
+        <source>The second set, %1, can hold only %2.</source>
+        <translation>De tweede verzameling, %1, kan alleen %2 bevatten.</translation>
+    </message>
+    <message>
+        <source>The third set, %1, can hold only %2.</source>
+        <translation>De derde verzameling, %1, kan alleen %2 bevatten.</translation>
+    </message>
+    <message>
+        <source>Each set has one digit more than cells, so it holds all its digits but one.</source>
+        <translation>Elke verzameling heeft één cijfer meer dan vakjes, dus ze bevat al haar cijfers op één na.</translation>
+    </message>
+    <message numerus="yes">
+        <source>If %1 were %2, singles and %n smaller trial, ruling out one candidate, would follow, and in the end %3.  So %1 is not %2.</source>
+        <translation>
+            <numerusform>Stel dat %1 een %2 is: dan volgen singles en %n kleinere proef die één kandidaat uitsluit, en uiteindelijk: %3.  Dus %1 is geen %2.</numerusform>
+            <numerusform>Stel dat %1 een %2 is: dan volgen singles en %n kleinere proeven die elk één kandidaat uitsluiten, en uiteindelijk: %3.  Dus %1 is geen %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>If %1 were %2, singles and %n smaller trials, each ruling out one candidate, would follow, and in the end %3.  So %1 is not %2.</source>
+        <translation>
+            <numerusform>Stel dat %1 een %2 is: dan volgen singles en %n kleinere proef die één kandidaat uitsluit, en uiteindelijk: %3.  Dus %1 is geen %2.</numerusform>
+            <numerusform>Stel dat %1 een %2 is: dan volgen singles en %n kleinere proeven die elk één kandidaat uitsluiten, en uiteindelijk: %3.  Dus %1 is geen %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

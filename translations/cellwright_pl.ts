@@ -391,22 +391,6 @@ Miłej zabawy!</translation>
         <translation>%1 oraz %2 widzą się nawzajem, więc nie mogą oba mieć %3: ma ją %4 lub %5, a pola widzące oba nie mogą mieć %3.</translation>
     </message>
     <message>
-        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>Cyfra %2 (%1) może stać tylko tu: %3, poza płetwami: %4.  Albo płetwa ma %2, albo te wiersze mają ją w polach %3; więc pola wspólne dla (%3) i (%5), leżące poza (%1), nie mogą mieć %2.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>Cyfra %2 (%1) może stać tylko tu: %3, poza płetwami: %4.  Albo płetwa ma %2, albo te kolumny mają ją w polach %3; więc pola wspólne dla (%3) i (%5), leżące poza (%1), nie mogą mieć %2.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>Cyfra %2 (%1) może stać tylko tu: %3, poza płetwą: %4.  Albo płetwa ma %2, albo te wiersze mają ją w polach %3; więc pola wspólne dla (%3) i (%5), leżące poza (%1), nie mogą mieć %2.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>Cyfra %2 (%1) może stać tylko tu: %3, poza płetwą: %4.  Albo płetwa ma %2, albo te kolumny mają ją w polach %3; więc pola wspólne dla (%3) i (%5), leżące poza (%1), nie mogą mieć %2.</translation>
-    </message>
-    <message>
         <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
         <translation>%1 oraz %2: możliwe tylko %3.  Cyfra %5 (%4) może stać tylko tu: %6, które widzi pierwsze pole, i %7, które widzi drugie; więc te dwa pola nie mogą oba mieć %5: jedno z nich ma %8, a pola widzące oba nie mogą mieć %8.</translation>
     </message>
@@ -429,15 +413,6 @@ Miłej zabawy!</translation>
     <message>
         <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
         <translation>%1.  Z dwóch kandydatów połączonych = co najmniej jeden jest prawdziwy, połączonych – najwyżej jeden.  Zatem %2 lub %3 jest prawdziwe, a %4.</translation>
-    </message>
-    <message>
-        <source>%1 can hold only %2</source>
-        <comment>a set of cells and its digits</comment>
-        <translation>%1 (możliwe tylko %2)</translation>
-    </message>
-    <message>
-        <source>%1: each set has one digit more than cells, so it holds all its digits but one.</source>
-        <translation>%1: każdy zbiór ma o jedną cyfrę więcej niż pól, więc zawiera wszystkie swoje cyfry z wyjątkiem jednej.</translation>
     </message>
     <message>
         <source>Every %1 of the one sees every %1 of the other, so at most one of them holds %1, and the other holds all its other digits: one of them holds %2, and no cell that sees every %2 of both can hold %2.</source>
@@ -737,6 +712,54 @@ Miłej zabawy!</translation>
     <message>
         <source>No step is left that singles, locked candidates, pairs, triples, X-Wings, Swordfish or XY-Wings can find.  Press HINT to reveal a digit.</source>
         <translation>Nie został żaden krok, który znalazłyby single, zablokowani kandydaci, pary, trójki, X-Wingi, Swordfishe lub XY-Wingi.  Naciśnij PODPOWIEDŹ, aby odkryć cyfrę.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>Cyfra %2 (%1) może stać tylko tu: %3, poza płetwami: %4.  Albo płetwa ma %2, albo te wiersze mają ją w polach %3; więc pola wspólne dla (%6) i (%5), leżące poza (%1), nie mogą mieć %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>Cyfra %2 (%1) może stać tylko tu: %3, poza płetwami: %4.  Albo płetwa ma %2, albo te kolumny mają ją w polach %3; więc pola wspólne dla (%6) i (%5), leżące poza (%1), nie mogą mieć %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>Cyfra %2 (%1) może stać tylko tu: %3, poza płetwą: %4.  Albo płetwa ma %2, albo te wiersze mają ją w polach %3; więc pola wspólne dla (%6) i (%5), leżące poza (%1), nie mogą mieć %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>Cyfra %2 (%1) może stać tylko tu: %3, poza płetwą: %4.  Albo płetwa ma %2, albo te kolumny mają ją w polach %3; więc pola wspólne dla (%6) i (%5), leżące poza (%1), nie mogą mieć %2.</translation>
+    </message>
+    <message>
+        <source>The first set, %1, can hold only %2.</source>
+        <translation>Pierwszy zbiór (%1): możliwe tylko %2.</translation>
+    </message>
+    <message>
+        <source>The second set, %1, can hold only %2.</source>
+        <translation>Drugi zbiór (%1): możliwe tylko %2.</translation>
+    </message>
+    <message>
+        <source>The third set, %1, can hold only %2.</source>
+        <translation>Trzeci zbiór (%1): możliwe tylko %2.</translation>
+    </message>
+    <message>
+        <source>Each set has one digit more than cells, so it holds all its digits but one.</source>
+        <translation>Każdy zbiór ma o jedną cyfrę więcej niż pól, więc zawiera wszystkie swoje cyfry z wyjątkiem jednej.</translation>
+    </message>
+    <message numerus="yes">
+        <source>If %1 were %2, singles and %n smaller trial, ruling out one candidate, would follow, and in the end %3.  So %1 is not %2.</source>
+        <translation>
+            <numerusform>Gdyby %1 zawierało %2, nastąpiłyby single i %n mniejsza próba, wykluczająca jednego kandydata, a w końcu %3.  Zatem %1 nie zawiera %2.</numerusform>
+            <numerusform>Gdyby %1 zawierało %2, nastąpiłyby single i %n mniejsze próby, każda wykluczająca jednego kandydata, a w końcu %3.  Zatem %1 nie zawiera %2.</numerusform>
+            <numerusform>Gdyby %1 zawierało %2, nastąpiłyby single i %n mniejszych prób, każda wykluczająca jednego kandydata, a w końcu %3.  Zatem %1 nie zawiera %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>If %1 were %2, singles and %n smaller trials, each ruling out one candidate, would follow, and in the end %3.  So %1 is not %2.</source>
+        <translation>
+            <numerusform>Gdyby %1 zawierało %2, nastąpiłyby single i %n mniejsza próba, wykluczająca jednego kandydata, a w końcu %3.  Zatem %1 nie zawiera %2.</numerusform>
+            <numerusform>Gdyby %1 zawierało %2, nastąpiłyby single i %n mniejsze próby, każda wykluczająca jednego kandydata, a w końcu %3.  Zatem %1 nie zawiera %2.</numerusform>
+            <numerusform>Gdyby %1 zawierało %2, nastąpiłyby single i %n mniejszych prób, każda wykluczająca jednego kandydata, a w końcu %3.  Zatem %1 nie zawiera %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -387,22 +387,6 @@ Divirta-se!</translation>
         <translation>As casas na %1 e na %2 se veem, então não podem ter ambas o %3: ele está na %4 ou na %5, e nenhuma casa que vê as duas pode ter o %3.</translation>
     </message>
     <message>
-        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>Nas %1, o %2 só pode ficar nas %3, exceto pelas barbatanas em %4.  Ou uma barbatana tem o %2, ou essas linhas o têm nas %3; então nenhuma casa das %3 na %5, fora das %1, pode ter o %2.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>Nas %1, o %2 só pode ficar nas %3, exceto pelas barbatanas em %4.  Ou uma barbatana tem o %2, ou essas colunas o têm nas %3; então nenhuma casa das %3 na %5, fora das %1, pode ter o %2.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>Nas %1, o %2 só pode ficar nas %3, exceto pela barbatana na %4.  Ou a barbatana tem o %2, ou essas linhas o têm nas %3; então nenhuma casa das %3 na %5, fora das %1, pode ter o %2.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>Nas %1, o %2 só pode ficar nas %3, exceto pela barbatana na %4.  Ou a barbatana tem o %2, ou essas colunas o têm nas %3; então nenhuma casa das %3 na %5, fora das %1, pode ter o %2.</translation>
-    </message>
-    <message>
         <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
         <translation>Na %1 e na %2 só pode haver %3.  Na %4, o %5 só pode ficar na %6, que vê a primeira, e na %7, que vê a segunda; então as duas casas não podem ter ambas o %5: uma delas tem o %8, e nenhuma casa que vê as duas pode ter o %8.</translation>
     </message>
@@ -425,15 +409,6 @@ Divirta-se!</translation>
     <message>
         <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
         <translation>%1.  De dois candidatos ligados por =, ao menos um é verdadeiro; por –, no máximo um.  Então %2 ou %3 é verdadeiro, e %4.</translation>
-    </message>
-    <message>
-        <source>%1 can hold only %2</source>
-        <comment>a set of cells and its digits</comment>
-        <translation>%1 (só %2)</translation>
-    </message>
-    <message>
-        <source>%1: each set has one digit more than cells, so it holds all its digits but one.</source>
-        <translation>%1: cada conjunto tem um dígito a mais do que casas, então contém todos os seus dígitos menos um.</translation>
     </message>
     <message>
         <source>Every %1 of the one sees every %1 of the other, so at most one of them holds %1, and the other holds all its other digits: one of them holds %2, and no cell that sees every %2 of both can hold %2.</source>
@@ -733,6 +708,52 @@ Divirta-se!</translation>
     <message>
         <source>No step is left that singles, locked candidates, pairs, triples, X-Wings, Swordfish or XY-Wings can find.  Press HINT to reveal a digit.</source>
         <translation>Não resta nenhum passo que únicos, candidatos bloqueados, pares, trios, X-Wings, Swordfish ou XY-Wings possam encontrar.  Pressione DICA para revelar um dígito.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>Nas %1, o %2 só pode ficar nas %3, exceto pelas barbatanas em %4.  Ou uma barbatana tem o %2, ou essas linhas o têm nas %3; então nenhuma casa em %6 na %5, fora das %1, pode ter o %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>Nas %1, o %2 só pode ficar nas %3, exceto pelas barbatanas em %4.  Ou uma barbatana tem o %2, ou essas colunas o têm nas %3; então nenhuma casa em %6 na %5, fora das %1, pode ter o %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>Nas %1, o %2 só pode ficar nas %3, exceto pela barbatana na %4.  Ou a barbatana tem o %2, ou essas linhas o têm nas %3; então nenhuma casa em %6 na %5, fora das %1, pode ter o %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>Nas %1, o %2 só pode ficar nas %3, exceto pela barbatana na %4.  Ou a barbatana tem o %2, ou essas colunas o têm nas %3; então nenhuma casa em %6 na %5, fora das %1, pode ter o %2.</translation>
+    </message>
+    <message>
+        <source>The first set, %1, can hold only %2.</source>
+        <translation>O primeiro conjunto, %1, só pode conter %2.</translation>
+    </message>
+    <message>
+        <source>The second set, %1, can hold only %2.</source>
+        <translation>O segundo conjunto, %1, só pode conter %2.</translation>
+    </message>
+    <message>
+        <source>The third set, %1, can hold only %2.</source>
+        <translation>O terceiro conjunto, %1, só pode conter %2.</translation>
+    </message>
+    <message>
+        <source>Each set has one digit more than cells, so it holds all its digits but one.</source>
+        <translation>Cada conjunto tem um dígito a mais do que casas, então contém todos os seus dígitos menos um.</translation>
+    </message>
+    <message numerus="yes">
+        <source>If %1 were %2, singles and %n smaller trial, ruling out one candidate, would follow, and in the end %3.  So %1 is not %2.</source>
+        <translation>
+            <numerusform>Se o %2 estivesse na %1, viriam únicos e %n tentativa menor, que exclui um candidato, e no fim %3.  Então o %2 não está na %1.</numerusform>
+            <numerusform>Se o %2 estivesse na %1, viriam únicos e %n tentativas menores, cada uma excluindo um candidato, e no fim %3.  Então o %2 não está na %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>If %1 were %2, singles and %n smaller trials, each ruling out one candidate, would follow, and in the end %3.  So %1 is not %2.</source>
+        <translation>
+            <numerusform>Se o %2 estivesse na %1, viriam únicos e %n tentativa menor, que exclui um candidato, e no fim %3.  Então o %2 não está na %1.</numerusform>
+            <numerusform>Se o %2 estivesse na %1, viriam únicos e %n tentativas menores, cada uma excluindo um candidato, e no fim %3.  Então o %2 não está na %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
