@@ -37,6 +37,10 @@ Viel Spaß!</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>by the Cellwright team</source>
+        <translation>vom Cellwright-Team</translation>
+    </message>
 </context>
 <context>
     <name>Cells</name>
@@ -1454,7 +1458,7 @@ Viel Spaß!</translation>
     </message>
     <message>
         <source>Median time</source>
-        <translation>Mittlere Zeit</translation>
+        <translation>Median</translation>
     </message>
     <message>
         <source>Puzzles started and solved, and times, by kind</source>
@@ -2032,11 +2036,11 @@ Viel Spaß!</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation>Löschen</translation>
+        <translation>Radieren</translation>
     </message>
     <message>
         <source>Pencil Mode</source>
-        <translation>Notizen</translation>
+        <translation>Notizmodus</translation>
     </message>
     <message>
         <source>Digits for row %1, column %2</source>

@@ -37,6 +37,10 @@ Veel plezier!</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>by the Cellwright team</source>
+        <translation>door het Cellwright-team</translation>
+    </message>
 </context>
 <context>
     <name>Cells</name>
@@ -2036,7 +2040,7 @@ Veel plezier!</translation>
     </message>
     <message>
         <source>Pencil Mode</source>
-        <translation>Notities</translation>
+        <translation>Notitiemodus</translation>
     </message>
     <message>
         <source>Digits for row %1, column %2</source>

@@ -37,6 +37,10 @@ Miłej zabawy!</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>by the Cellwright team</source>
+        <translation>zespół Cellwright</translation>
+    </message>
 </context>
 <context>
     <name>Cells</name>
@@ -2066,7 +2070,7 @@ Miłej zabawy!</translation>
     </message>
     <message>
         <source>Pencil Mode</source>
-        <translation>Notatki</translation>
+        <translation>Tryb notatek</translation>
     </message>
     <message>
         <source>Digits for row %1, column %2</source>

@@ -37,6 +37,10 @@ Divirta-se!</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>by the Cellwright team</source>
+        <translation>pela equipe do Cellwright</translation>
+    </message>
 </context>
 <context>
     <name>Cells</name>
