@@ -759,6 +759,32 @@ Veel plezier!</translation>
             <numerusform>Stel dat %1 een %2 is: dan volgen singles en %n kleinere proeven die elk één kandidaat uitsluiten, en uiteindelijk: %3.  Dus %1 is geen %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 loses %2.</source>
+        <comment>one cell loses digits</comment>
+        <translation>%1 verliest %2.</translation>
+    </message>
+    <message>
+        <source>%1 lose %2.</source>
+        <comment>several cells lose digits</comment>
+        <translation>%1 verliezen %2.</translation>
+    </message>
+    <message>
+        <source>Chain links %1 of %2, one of them at an end.</source>
+        <translation>Ketenschakels %1 van %2, een ervan aan een uiteinde.</translation>
+    </message>
+    <message>
+        <source>Chain links %1 of %2.</source>
+        <translation>Ketenschakels %1 van %2.</translation>
+    </message>
+    <message>
+        <source>Chain link %1 of %2, at one end.</source>
+        <translation>Ketenschakel %1 van %2, aan een uiteinde.</translation>
+    </message>
+    <message>
+        <source>Chain link %1 of %2.</source>
+        <translation>Ketenschakel %1 van %2.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

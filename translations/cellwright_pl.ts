@@ -412,11 +412,11 @@ Miłej zabawy!</translation>
     </message>
     <message>
         <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 holds %4, and no cell that sees both can hold %4.</source>
-        <translation>%1.  Z dwóch kandydatów połączonych = co najmniej jeden jest prawdziwy, połączonych – najwyżej jeden.  Zatem %2 lub %3 ma %4, a pola widzące oba nie mogą mieć %4.</translation>
+        <translation>%1.  Przy = co najmniej jeden z dwóch kandydatów jest prawdziwy, przy – najwyżej jeden.  Zatem %2 lub %3 ma %4, a pola widzące oba nie mogą mieć %4.</translation>
     </message>
     <message>
         <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
-        <translation>%1.  Z dwóch kandydatów połączonych = co najmniej jeden jest prawdziwy, połączonych – najwyżej jeden.  Zatem %2 lub %3 jest prawdziwe, a %4.</translation>
+        <translation>%1.  Przy = co najmniej jeden z dwóch kandydatów jest prawdziwy, przy – najwyżej jeden.  Zatem %2 lub %3 jest prawdziwe, a %4.</translation>
     </message>
     <message>
         <source>Every %1 of the one sees every %1 of the other, so at most one of them holds %1, and the other holds all its other digits: one of them holds %2, and no cell that sees every %2 of both can hold %2.</source>
@@ -764,6 +764,32 @@ Miłej zabawy!</translation>
             <numerusform>Gdyby %1 zawierało %2, nastąpiłyby single i %n mniejsze próby, każda wykluczająca jednego kandydata, a w końcu %3.  Zatem %1 nie zawiera %2.</numerusform>
             <numerusform>Gdyby %1 zawierało %2, nastąpiłyby single i %n mniejszych prób, każda wykluczająca jednego kandydata, a w końcu %3.  Zatem %1 nie zawiera %2.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 loses %2.</source>
+        <comment>one cell loses digits</comment>
+        <translation>%1 traci %2.</translation>
+    </message>
+    <message>
+        <source>%1 lose %2.</source>
+        <comment>several cells lose digits</comment>
+        <translation>%1 tracą %2.</translation>
+    </message>
+    <message>
+        <source>Chain links %1 of %2, one of them at an end.</source>
+        <translation>Ogniwa łańcucha %1 z %2, jedno z nich na końcu.</translation>
+    </message>
+    <message>
+        <source>Chain links %1 of %2.</source>
+        <translation>Ogniwa łańcucha %1 z %2.</translation>
+    </message>
+    <message>
+        <source>Chain link %1 of %2, at one end.</source>
+        <translation>Ogniwo łańcucha %1 z %2, na jednym z końców.</translation>
+    </message>
+    <message>
+        <source>Chain link %1 of %2.</source>
+        <translation>Ogniwo łańcucha %1 z %2.</translation>
     </message>
 </context>
 <context>

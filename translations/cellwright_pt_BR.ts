@@ -759,6 +759,32 @@ Divirta-se!</translation>
             <numerusform>Se o %2 estivesse na %1, viriam únicos e %n tentativas menores, cada uma excluindo um candidato, e no fim %3.  Então o %2 não está na %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 loses %2.</source>
+        <comment>one cell loses digits</comment>
+        <translation>%1 perde %2.</translation>
+    </message>
+    <message>
+        <source>%1 lose %2.</source>
+        <comment>several cells lose digits</comment>
+        <translation>%1 perdem %2.</translation>
+    </message>
+    <message>
+        <source>Chain links %1 of %2, one of them at an end.</source>
+        <translation>Elos %1 de %2 da cadeia, um deles em uma ponta.</translation>
+    </message>
+    <message>
+        <source>Chain links %1 of %2.</source>
+        <translation>Elos %1 de %2 da cadeia.</translation>
+    </message>
+    <message>
+        <source>Chain link %1 of %2, at one end.</source>
+        <translation>Elo %1 de %2 da cadeia, em uma ponta.</translation>
+    </message>
+    <message>
+        <source>Chain link %1 of %2.</source>
+        <translation>Elo %1 de %2 da cadeia.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
