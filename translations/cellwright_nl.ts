@@ -1201,6 +1201,158 @@ Veel plezier!</translation>
         <source>&amp;Redo %1</source>
         <translation>&amp;Herhalen: %1</translation>
     </message>
+    <message>
+        <source>Ex&amp;treme</source>
+        <translation>Extr&amp;eem</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>Oe&amp;fenen</translation>
+    </message>
+    <message>
+        <source>&amp;Pointing</source>
+        <translation>&amp;Pointing</translation>
+    </message>
+    <message>
+        <source>&amp;Claiming</source>
+        <translation>&amp;Claiming</translation>
+    </message>
+    <message>
+        <source>&amp;Naked pair</source>
+        <translation>&amp;Naakt paar</translation>
+    </message>
+    <message>
+        <source>&amp;Hidden pair</source>
+        <translation>&amp;Verborgen paar</translation>
+    </message>
+    <message>
+        <source>&amp;X-Wing</source>
+        <translation>&amp;X-Wing</translation>
+    </message>
+    <message>
+        <source>N&amp;aked triple</source>
+        <translation>N&amp;aakte triple</translation>
+    </message>
+    <message>
+        <source>&amp;Swordfish</source>
+        <translation>&amp;Swordfish</translation>
+    </message>
+    <message>
+        <source>Hidden &amp;triple</source>
+        <translation>Verborgen &amp;triple</translation>
+    </message>
+    <message>
+        <source>X&amp;Y-Wing</source>
+        <translation>X&amp;Y-Wing</translation>
+    </message>
+    <message>
+        <source>XY&amp;Z-Wing</source>
+        <translation>XY&amp;Z-Wing</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;1</source>
+        <translation>Unieke rechthoek van type &amp;1</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;2</source>
+        <translation>Unieke rechthoek van type &amp;2</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;3</source>
+        <translation>Unieke rechthoek van type &amp;3</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;4</source>
+        <translation>Unieke rechthoek van type &amp;4</translation>
+    </message>
+    <message>
+        <source>Naked &amp;quad</source>
+        <translation>Naakte &amp;quad</translation>
+    </message>
+    <message>
+        <source>&amp;Jellyfish</source>
+        <translation>&amp;Jellyfish</translation>
+    </message>
+    <message>
+        <source>H&amp;idden quad</source>
+        <translation>V&amp;erborgen quad</translation>
+    </message>
+    <message>
+        <source>Bi&amp;value universal grave</source>
+        <translation>B&amp;ivalue universal grave</translation>
+    </message>
+    <message>
+        <source>S&amp;kyscraper</source>
+        <translation>S&amp;kyscraper</translation>
+    </message>
+    <message>
+        <source>2-Strin&amp;g Kite</source>
+        <translation>2-Strin&amp;g Kite</translation>
+    </message>
+    <message>
+        <source>T&amp;urbot fish</source>
+        <translation>T&amp;urbot fish</translation>
+    </message>
+    <message>
+        <source>&amp;Finned X-Wing</source>
+        <translation>&amp;Finned X-Wing</translation>
+    </message>
+    <message>
+        <source>Sashi&amp;mi X-Wing</source>
+        <translation>Sashi&amp;mi X-Wing</translation>
+    </message>
+    <message>
+        <source>&amp;W-Wing</source>
+        <translation>&amp;W-Wing</translation>
+    </message>
+    <message>
+        <source>Finne&amp;d Swordfish</source>
+        <translation>Finne&amp;d Swordfish</translation>
+    </message>
+    <message>
+        <source>Sashimi Sw&amp;ordfish</source>
+        <translation>Sashimi Sw&amp;ordfish</translation>
+    </message>
+    <message>
+        <source>Simp&amp;le colouring</source>
+        <translation>Eenvoudige k&amp;leuring</translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation>X-keten</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>XY-keten</translation>
+    </message>
+    <message>
+        <source>Alte&amp;rnating inference chain</source>
+        <translation>Alte&amp;rnerende inferentieketen</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>Unit forcing chain</source>
+        <translation>Forcing chain op een eenheid</translation>
+    </message>
+    <message>
+        <source>C&amp;ell forcing chain</source>
+        <translation>Forcing c&amp;hain vanuit een vakje</translation>
+    </message>
+    <message>
+        <source>Proof &amp;by contradiction</source>
+        <translation>&amp;Bewijs uit het ongerijmde</translation>
+    </message>
+    <message>
+        <source>Rate Th&amp;is Puzzle</source>
+        <translation>Puzzel beoo&amp;rdelen</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -1698,6 +1850,26 @@ Veel plezier!</translation>
     <message>
         <source>Paused.  Press Resume or any digit key to go on.</source>
         <translation>Gepauzeerd.  Druk op Doorgaan of een cijfertoets om verder te gaan.</translation>
+    </message>
+    <message>
+        <source>A puzzle to practise the %1: every candidate is filled in, and nothing harder is needed.  Choose Edit &gt; Explain Next Step when you are stuck.</source>
+        <translation>Een puzzel om te oefenen: %1.  Alle kandidaten zijn ingevuld, en niets moeilijkers is nodig.  Kies Bewerken &gt; Volgende stap uitleggen als u vastzit.</translation>
+    </message>
+    <message>
+        <source>A puzzle to practise %1: every candidate is filled in, and nothing harder is needed.  Choose Edit &gt; Explain Next Step when you are stuck.</source>
+        <translation>Een puzzel om te oefenen: %1.  Alle kandidaten zijn ingevuld, en niets moeilijkers is nodig.  Kies Bewerken &gt; Volgende stap uitleggen als u vastzit.</translation>
+    </message>
+    <message>
+        <source>No puzzle to practise %1 is at hand.</source>
+        <translation>Er is geen puzzel bij de hand om te oefenen: %1.</translation>
+    </message>
+    <message>
+        <source>The grid is empty, so there is no puzzle to rate.  Choose File &gt; New Puzzle, or type a puzzle in.</source>
+        <translation>Het raster is leeg, dus er is geen puzzel om te beoordelen.  Kies Bestand &gt; Nieuwe puzzel, of typ een puzzel in.</translation>
+    </message>
+    <message>
+        <source>Rating the puzzle...</source>
+        <translation>De puzzel wordt beoordeeld...</translation>
     </message>
 </context>
 <context>

@@ -1209,6 +1209,158 @@ Miłej zabawy!</translation>
         <source>&amp;Redo %1</source>
         <translation>&amp;Ponów: %1</translation>
     </message>
+    <message>
+        <source>Ex&amp;treme</source>
+        <translation>E&amp;kstremalny</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>Ć&amp;wiczenia</translation>
+    </message>
+    <message>
+        <source>&amp;Pointing</source>
+        <translation>&amp;Pointing</translation>
+    </message>
+    <message>
+        <source>&amp;Claiming</source>
+        <translation>&amp;Claiming</translation>
+    </message>
+    <message>
+        <source>&amp;Naked pair</source>
+        <translation>&amp;Naga para</translation>
+    </message>
+    <message>
+        <source>&amp;Hidden pair</source>
+        <translation>&amp;Ukryta para</translation>
+    </message>
+    <message>
+        <source>&amp;X-Wing</source>
+        <translation>&amp;X-Wing</translation>
+    </message>
+    <message>
+        <source>N&amp;aked triple</source>
+        <translation>Naga &amp;trójka</translation>
+    </message>
+    <message>
+        <source>&amp;Swordfish</source>
+        <translation>&amp;Swordfish</translation>
+    </message>
+    <message>
+        <source>Hidden &amp;triple</source>
+        <translation>Ukryta t&amp;rójka</translation>
+    </message>
+    <message>
+        <source>X&amp;Y-Wing</source>
+        <translation>X&amp;Y-Wing</translation>
+    </message>
+    <message>
+        <source>XY&amp;Z-Wing</source>
+        <translation>XY&amp;Z-Wing</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;1</source>
+        <translation>Unikalny prostokąt typu &amp;1</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;2</source>
+        <translation>Unikalny prostokąt typu &amp;2</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;3</source>
+        <translation>Unikalny prostokąt typu &amp;3</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;4</source>
+        <translation>Unikalny prostokąt typu &amp;4</translation>
+    </message>
+    <message>
+        <source>Naked &amp;quad</source>
+        <translation>N&amp;aga czwórka</translation>
+    </message>
+    <message>
+        <source>&amp;Jellyfish</source>
+        <translation>&amp;Jellyfish</translation>
+    </message>
+    <message>
+        <source>H&amp;idden quad</source>
+        <translation>Ukryta czw&amp;órka</translation>
+    </message>
+    <message>
+        <source>Bi&amp;value universal grave</source>
+        <translation>Bi&amp;value universal grave</translation>
+    </message>
+    <message>
+        <source>S&amp;kyscraper</source>
+        <translation>S&amp;kyscraper</translation>
+    </message>
+    <message>
+        <source>2-Strin&amp;g Kite</source>
+        <translation>2-Strin&amp;g Kite</translation>
+    </message>
+    <message>
+        <source>T&amp;urbot fish</source>
+        <translation>Tur&amp;bot fish</translation>
+    </message>
+    <message>
+        <source>&amp;Finned X-Wing</source>
+        <translation>&amp;Finned X-Wing</translation>
+    </message>
+    <message>
+        <source>Sashi&amp;mi X-Wing</source>
+        <translation>Sashi&amp;mi X-Wing</translation>
+    </message>
+    <message>
+        <source>&amp;W-Wing</source>
+        <translation>&amp;W-Wing</translation>
+    </message>
+    <message>
+        <source>Finne&amp;d Swordfish</source>
+        <translation>Finne&amp;d Swordfish</translation>
+    </message>
+    <message>
+        <source>Sashimi Sw&amp;ordfish</source>
+        <translation>Sas&amp;himi Swordfish</translation>
+    </message>
+    <message>
+        <source>Simp&amp;le colouring</source>
+        <translation>Proste ko&amp;lorowanie</translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation>Łańcuch X</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>Łańcuch XY</translation>
+    </message>
+    <message>
+        <source>Alte&amp;rnating inference chain</source>
+        <translation>Łańcuch naprz&amp;emiennego wnioskowania</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>Unit forcing chain</source>
+        <translation>Łańcuch wymuszający z jednostki</translation>
+    </message>
+    <message>
+        <source>C&amp;ell forcing chain</source>
+        <translation>Łańcuch wymuszający z p&amp;ola</translation>
+    </message>
+    <message>
+        <source>Proof &amp;by contradiction</source>
+        <translation>Dowód n&amp;ie wprost</translation>
+    </message>
+    <message>
+        <source>Rate Th&amp;is Puzzle</source>
+        <translation>Oc&amp;eń łamigłówkę</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -1728,6 +1880,26 @@ Miłej zabawy!</translation>
     <message>
         <source>Paused.  Press Resume or any digit key to go on.</source>
         <translation>Wstrzymano.  Naciśnij Wznów lub klawisz cyfry, aby kontynuować.</translation>
+    </message>
+    <message>
+        <source>A puzzle to practise the %1: every candidate is filled in, and nothing harder is needed.  Choose Edit &gt; Explain Next Step when you are stuck.</source>
+        <translation>Łamigłówka do ćwiczenia: %1.  Wszyscy kandydaci są wpisani i nic trudniejszego nie jest potrzebne.  Gdy utkniesz, wybierz Edycja &gt; Wyjaśnij następny krok.</translation>
+    </message>
+    <message>
+        <source>A puzzle to practise %1: every candidate is filled in, and nothing harder is needed.  Choose Edit &gt; Explain Next Step when you are stuck.</source>
+        <translation>Łamigłówka do ćwiczenia: %1.  Wszyscy kandydaci są wpisani i nic trudniejszego nie jest potrzebne.  Gdy utkniesz, wybierz Edycja &gt; Wyjaśnij następny krok.</translation>
+    </message>
+    <message>
+        <source>No puzzle to practise %1 is at hand.</source>
+        <translation>Brak łamigłówki do ćwiczenia: %1.</translation>
+    </message>
+    <message>
+        <source>The grid is empty, so there is no puzzle to rate.  Choose File &gt; New Puzzle, or type a puzzle in.</source>
+        <translation>Plansza jest pusta, więc nie ma czego oceniać.  Wybierz Plik &gt; Nowa łamigłówka albo wpisz łamigłówkę.</translation>
+    </message>
+    <message>
+        <source>Rating the puzzle...</source>
+        <translation>Trwa ocenianie łamigłówki...</translation>
     </message>
 </context>
 <context>

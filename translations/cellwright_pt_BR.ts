@@ -1201,6 +1201,158 @@ Divirta-se!</translation>
         <source>&amp;Redo %1</source>
         <translation>&amp;Refazer: %1</translation>
     </message>
+    <message>
+        <source>Ex&amp;treme</source>
+        <translation>E&amp;xtremo</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Praticar</translation>
+    </message>
+    <message>
+        <source>&amp;Pointing</source>
+        <translation>&amp;Pointing</translation>
+    </message>
+    <message>
+        <source>&amp;Claiming</source>
+        <translation>&amp;Claiming</translation>
+    </message>
+    <message>
+        <source>&amp;Naked pair</source>
+        <translation>Par &amp;nu</translation>
+    </message>
+    <message>
+        <source>&amp;Hidden pair</source>
+        <translation>Par &amp;oculto</translation>
+    </message>
+    <message>
+        <source>&amp;X-Wing</source>
+        <translation>&amp;X-Wing</translation>
+    </message>
+    <message>
+        <source>N&amp;aked triple</source>
+        <translation>&amp;Trio nu</translation>
+    </message>
+    <message>
+        <source>&amp;Swordfish</source>
+        <translation>&amp;Swordfish</translation>
+    </message>
+    <message>
+        <source>Hidden &amp;triple</source>
+        <translation>Trio oc&amp;ulto</translation>
+    </message>
+    <message>
+        <source>X&amp;Y-Wing</source>
+        <translation>X&amp;Y-Wing</translation>
+    </message>
+    <message>
+        <source>XY&amp;Z-Wing</source>
+        <translation>XY&amp;Z-Wing</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;1</source>
+        <translation>Retângulo único do tipo &amp;1</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;2</source>
+        <translation>Retângulo único do tipo &amp;2</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;3</source>
+        <translation>Retângulo único do tipo &amp;3</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;4</source>
+        <translation>Retângulo único do tipo &amp;4</translation>
+    </message>
+    <message>
+        <source>Naked &amp;quad</source>
+        <translation>&amp;Quarteto nu</translation>
+    </message>
+    <message>
+        <source>&amp;Jellyfish</source>
+        <translation>&amp;Jellyfish</translation>
+    </message>
+    <message>
+        <source>H&amp;idden quad</source>
+        <translation>Qu&amp;arteto oculto</translation>
+    </message>
+    <message>
+        <source>Bi&amp;value universal grave</source>
+        <translation>Bi&amp;value universal grave</translation>
+    </message>
+    <message>
+        <source>S&amp;kyscraper</source>
+        <translation>S&amp;kyscraper</translation>
+    </message>
+    <message>
+        <source>2-Strin&amp;g Kite</source>
+        <translation>2-Strin&amp;g Kite</translation>
+    </message>
+    <message>
+        <source>T&amp;urbot fish</source>
+        <translation>Tur&amp;bot fish</translation>
+    </message>
+    <message>
+        <source>&amp;Finned X-Wing</source>
+        <translation>&amp;Finned X-Wing</translation>
+    </message>
+    <message>
+        <source>Sashi&amp;mi X-Wing</source>
+        <translation>Sashi&amp;mi X-Wing</translation>
+    </message>
+    <message>
+        <source>&amp;W-Wing</source>
+        <translation>&amp;W-Wing</translation>
+    </message>
+    <message>
+        <source>Finne&amp;d Swordfish</source>
+        <translation>Finne&amp;d Swordfish</translation>
+    </message>
+    <message>
+        <source>Sashimi Sw&amp;ordfish</source>
+        <translation>Sas&amp;himi Swordfish</translation>
+    </message>
+    <message>
+        <source>Simp&amp;le colouring</source>
+        <translation>Co&amp;loração simples</translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation>Cadeia X</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>Cadeia XY</translation>
+    </message>
+    <message>
+        <source>Alte&amp;rnating inference chain</source>
+        <translation>Cadeia de inferência alte&amp;rnada</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>Unit forcing chain</source>
+        <translation>Cadeia forçada de unidade</translation>
+    </message>
+    <message>
+        <source>C&amp;ell forcing chain</source>
+        <translation>Cad&amp;eia forçada de casa</translation>
+    </message>
+    <message>
+        <source>Proof &amp;by contradiction</source>
+        <translation>Prova por contrad&amp;ição</translation>
+    </message>
+    <message>
+        <source>Rate Th&amp;is Puzzle</source>
+        <translation>A&amp;valiar quebra-cabeça</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -1698,6 +1850,26 @@ Divirta-se!</translation>
     <message>
         <source>Paused.  Press Resume or any digit key to go on.</source>
         <translation>Pausado.  Pressione Continuar ou uma tecla numérica para seguir.</translation>
+    </message>
+    <message>
+        <source>A puzzle to practise the %1: every candidate is filled in, and nothing harder is needed.  Choose Edit &gt; Explain Next Step when you are stuck.</source>
+        <translation>Um quebra-cabeça para praticar: %1.  Todos os candidatos estão preenchidos, e nada mais difícil é necessário.  Escolha Editar &gt; Explicar próximo passo se travar.</translation>
+    </message>
+    <message>
+        <source>A puzzle to practise %1: every candidate is filled in, and nothing harder is needed.  Choose Edit &gt; Explain Next Step when you are stuck.</source>
+        <translation>Um quebra-cabeça para praticar: %1.  Todos os candidatos estão preenchidos, e nada mais difícil é necessário.  Escolha Editar &gt; Explicar próximo passo se travar.</translation>
+    </message>
+    <message>
+        <source>No puzzle to practise %1 is at hand.</source>
+        <translation>Não há nenhum quebra-cabeça à mão para praticar: %1.</translation>
+    </message>
+    <message>
+        <source>The grid is empty, so there is no puzzle to rate.  Choose File &gt; New Puzzle, or type a puzzle in.</source>
+        <translation>A grade está vazia, então não há quebra-cabeça para avaliar.  Escolha Arquivo &gt; Novo quebra-cabeça, ou digite um quebra-cabeça.</translation>
+    </message>
+    <message>
+        <source>Rating the puzzle...</source>
+        <translation>Avaliando o quebra-cabeça...</translation>
     </message>
 </context>
 <context>
