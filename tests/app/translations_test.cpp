@@ -488,8 +488,8 @@ TEST_P(TextsFit, InTheWindowItsMenusAndDialogs)
                                                             button)) == QDialogButtonBox::NoButton))
                 ExpectTranslated(test, button->text());
         }
-        // Every column and row of the statistics in view, none behind a scroll bar.
         if (dialog == &statistics) {
+            // The whole table in view: a scroll bar means a column or a row is cut.
             EXPECT_FALSE(statistics.Table()->horizontalScrollBar()->isVisible());
             EXPECT_FALSE(statistics.Table()->verticalScrollBar()->isVisible());
         }
@@ -506,9 +506,10 @@ TEST_P(TextsFit, InTheWindowItsMenusAndDialogs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit,
-                         testing::Values(FitCase{"German", "de"}, FitCase{"PseudoLocale", "en_XA"},
+                         testing::Values(FitCase{"German", "de"}, FitCase{"French", "fr"},
+                                         FitCase{"Spanish", "es"}, FitCase{"Italian", "it"},
                                          FitCase{"Dutch", "nl"}, FitCase{"BrazilianPortuguese", "pt_BR"},
-                                         FitCase{"Polish", "pl"}),
+                                         FitCase{"Polish", "pl"}, FitCase{"PseudoLocale", "en_XA"}),
                          [](const auto& test) { return test.param.name; });
 
 } // namespace
