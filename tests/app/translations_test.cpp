@@ -508,7 +508,8 @@ TEST_P(TextsFit, InTheWindowItsMenusAndDialogs)
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit,
                          testing::Values(FitCase{"German", "de"}, FitCase{"French", "fr"},
                                          FitCase{"Spanish", "es"}, FitCase{"Italian", "it"},
-                                         FitCase{"PseudoLocale", "en_XA"}),
+                                         FitCase{"Dutch", "nl"}, FitCase{"BrazilianPortuguese", "pt_BR"},
+                                         FitCase{"Polish", "pl"}, FitCase{"PseudoLocale", "en_XA"}),
                          [](const auto& test) { return test.param.name; });
 
 } // namespace
