@@ -44,7 +44,7 @@ inline constexpr const char* PUZZLES_FAILED =
 // The grades, as the File menu names them.
 inline constexpr const char* GRADE_NAMES[] = {
     TRANSLATABLE("Grades", "Easy"), TRANSLATABLE("Grades", "Medium"), TRANSLATABLE("Grades", "Hard"),
-    TRANSLATABLE("Grades", "Expert")};
+    TRANSLATABLE("Grades", "Expert"), TRANSLATABLE("Grades", "Extreme")};
 
 // On paper. %1 the puzzle's number, %2 its grade, %3 the second that makes it again.
 inline constexpr const char* SHEET_PUZZLE_CAPTION =

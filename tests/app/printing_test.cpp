@@ -273,13 +273,15 @@ struct SheetCase {
     int perPage;
     int count;
     std::vector<int> grids; // on each page of puzzles
+    Grade grade = Grade::Easy;
+    const char* gradeName = "Easy";
 };
 
 const SheetCase SHEET_CASES[] = {
     {"OneAPage", 1, 3, {1, 1, 1}},
     {"TwoAPage", 2, 5, {2, 2, 1}},
     {"FourAPage", 4, 9, {4, 4, 1}},
-    {"SixAPage", 6, 8, {6, 2}},
+    {"SixAPage", 6, 8, {6, 2}, Grade::Extreme, "Extreme"},
 };
 
 class Sheets : public PrintToPdf, public testing::WithParamInterface<SheetCase> {};
@@ -290,7 +292,7 @@ TEST_P(Sheets, HoldPuzzlesThenTheirSolutions)
 {
     const SheetCase& test = GetParam();
     auto printer = PdfPrinter(QLocale(QStringLiteral("de_DE")), Pdf());
-    const SheetRequest request{test.count, Grade::Easy, test.perPage, true, FIRST_SECOND};
+    const SheetRequest request{test.count, test.grade, test.perPage, true, FIRST_SECOND};
     SheetProgress progress;
     ASSERT_EQ(PrintPuzzleSheets(*printer, request, progress), SheetOutcome::Printed);
     EXPECT_EQ(progress.made, test.count);
@@ -314,9 +316,9 @@ TEST_P(Sheets, HoldPuzzlesThenTheirSolutions)
     for (std::size_t i = 0; i < puzzles.size(); ++i) {
         SCOPED_TRACE("puzzle " + std::to_string(i + 1));
         EXPECT_EQ(captions[i].number, static_cast<int>(i) + 1);
-        EXPECT_EQ(captions[i].grade, QStringLiteral("Easy"));
+        EXPECT_EQ(captions[i].grade, QString::fromLatin1(test.gradeName));
         EXPECT_EQ(captions[i].second, FIRST_SECOND + static_cast<std::int64_t>(i));
-        EXPECT_EQ(puzzles[i], NewPuzzleAt(captions[i].second, Grade::Easy));
+        EXPECT_EQ(puzzles[i], NewPuzzleAt(captions[i].second, test.grade));
         CellGrid solved = GridFromText(puzzles[i]);
         ASSERT_TRUE(SolveGrid(solved));
         EXPECT_EQ(solutions[i], GridText(solved));
