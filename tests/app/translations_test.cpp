@@ -412,7 +412,9 @@ TEST_P(TextsFit, InTheWindowItsMenusAndDialogs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit,
-                         testing::Values(FitCase{"German", "de"}, FitCase{"PseudoLocale", "en_XA"}),
+                         testing::Values(FitCase{"German", "de"}, FitCase{"PseudoLocale", "en_XA"},
+                                         FitCase{"Russian", "ru"}, FitCase{"Japanese", "ja"},
+                                         FitCase{"SimplifiedChinese", "zh_CN"}),
                          [](const auto& test) { return test.param.name; });
 
 } // namespace
