@@ -51,11 +51,12 @@ StatisticsDialog::StatisticsDialog(PlaySession& session, Desktop& desktop, QWidg
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     Fill();
-    // Every column and row in view, with no scroll bar.
+    // Every column and row in view, with no scroll bar: the headers' sizes come from their
+    // texts, since their geometry is not laid out before the dialog is shown.
     table_->resizeColumnsToContents();
-    const int width = table_->verticalHeader()->width() + table_->horizontalHeader()->length() +
+    const int width = table_->verticalHeader()->sizeHint().width() + table_->horizontalHeader()->length() +
                       2 * table_->frameWidth() + 2;
-    const int height = table_->horizontalHeader()->height() + table_->verticalHeader()->length() +
+    const int height = table_->horizontalHeader()->sizeHint().height() + table_->verticalHeader()->length() +
                        2 * table_->frameWidth() + 2;
     table_->setMinimumSize(width, height);
 }

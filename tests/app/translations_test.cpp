@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -399,6 +400,9 @@ TEST_P(TextsFit, InTheWindowItsMenusAndDialogs)
                                                             button)) == QDialogButtonBox::NoButton))
                 ExpectTranslated(test, button->text());
         }
+        // The whole table in view: a scroll bar would hide a column or a kind.
+        EXPECT_FALSE(statistics.Table()->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(statistics.Table()->verticalScrollBar()->isVisible());
         Keep(dialog, test.language, dialog == &puzzles ? "print-puzzles" : "statistics");
         dialog->hide();
     }
