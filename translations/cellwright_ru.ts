@@ -87,7 +87,7 @@ Enjoy!</source>
     <name>Command line</name>
     <message>
         <source>Play, solve and make Sudoku puzzles.</source>
-        <translation>Решайте, играйте и составляйте судоку.</translation>
+        <translation>Играйте, решайте и составляйте судоку.</translation>
     </message>
     <message>
         <source>file</source>

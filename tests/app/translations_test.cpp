@@ -159,7 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
             "drücken Sie LÖSEN.  TIPP hilft weiter (ein Feld nach dem anderen).",
             "&Datei",
             "Notizmodus ist an: Die Zifferntasten setzen Notizen.",
-            "Abbrechen"}),
+            "Abbrechen"},
+        // The catalogue of a language and region, found from the languages a Chinese desktop gives.
+        LanguageCase{"SimplifiedChinese", QLocale(QLocale::Chinese, QLocale::China).uiLanguages(), "zh_CN",
+                     "要开始新游戏，请选择“文件 > 新题目”。也可以输入自己的数字，然后按“求解”得出答案。"
+                     "按“提示”获得帮助（每次一格）。",
+                     "文件(&F)", "笔记模式已开启：数字键用来记笔记。", "取消"}),
     [](const auto& test) { return test.param.name; });
 
 // The engine's composed texts in German: counts with their plural forms, and the parts of a
@@ -181,6 +186,19 @@ TEST(GermanEngineTexts, CountsAndPartsInPlace)
         cells.set(cell);
     EXPECT_EQ(CellNames(cells), "Zeile 1, Spalte 1; Zeile 1, Spalte 2; Zeile 1, Spalte 3; Zeile 1, Spalte 4; "
                                 "Zeile 1, Spalte 5; Zeile 1, Spalte 6 und 2 weitere Felder");
+}
+
+// Russian counts take one of three forms: 1 and 21, 2 to 4 and 22, 5 to 20 and 11 to 14.
+TEST(RussianEngineTexts, CountsInTheirThreeForms)
+{
+    const LanguageInstalled russian({QStringLiteral("ru-RU")});
+    ASSERT_EQ(russian.Loaded(), QStringLiteral("ru"));
+    EXPECT_EQ(LiveMessage(21, 0), "Осталась 21 клетка.");
+    EXPECT_EQ(LiveMessage(3, 0), "Осталось 3 клетки.");
+    EXPECT_EQ(LiveMessage(12, 22), "22 клетки в конфликте.  Осталось 12 клеток.");
+    EXPECT_EQ(LiveMessage(0, 11), "Сетка заполнена, но 11 клеток в конфликте.");
+    EXPECT_EQ(ClockSpokenText(3725), "Время игры: 1 час 2 минуты 5 секунд");
+    EXPECT_EQ(ClockSpokenText(5 * 3600 + 21 * 60 + 14), "Время игры: 5 часов 21 минута 14 секунд");
 }
 
 // The help in German, Qt's own lines too, read from Qt's catalogue only when an option is given;
