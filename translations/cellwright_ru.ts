@@ -238,39 +238,39 @@ Enjoy!</source>
     </message>
     <message>
         <source>Your game cannot be kept: the disk is full.</source>
-        <translation>Игру не удаётся сберечь: диск заполнен.</translation>
+        <translation>Текущую игру не удаётся сохранить: диск заполнен.</translation>
     </message>
     <message>
         <source>Your game cannot be kept: its folder is read-only.</source>
-        <translation>Игру не удаётся сберечь: её папка доступна только для чтения.</translation>
+        <translation>Текущую игру не удаётся сохранить: её папка доступна только для чтения.</translation>
     </message>
     <message>
         <source>Your game cannot be kept: its folder cannot be written to.</source>
-        <translation>Игру не удаётся сберечь: в её папку нельзя записывать.</translation>
+        <translation>Текущую игру не удаётся сохранить: в её папку нельзя записывать.</translation>
     </message>
     <message>
         <source>Your game cannot be kept: its folder cannot be made.</source>
-        <translation>Игру не удаётся сберечь: не удаётся создать её папку.</translation>
+        <translation>Текущую игру не удаётся сохранить: не удаётся создать её папку.</translation>
     </message>
     <message>
         <source>Your game cannot be kept: it cannot be written.</source>
-        <translation>Игру не удаётся сберечь: её не удаётся записать.</translation>
+        <translation>Текущую игру не удаётся сохранить: её не удаётся записать.</translation>
     </message>
     <message>
         <source>Your game cannot be kept: %1.</source>
-        <translation>Игру не удаётся сберечь: %1.</translation>
+        <translation>Текущую игру не удаётся сохранить: %1.</translation>
     </message>
     <message>
         <source>Your game cannot be kept: another Cellwright is running.</source>
-        <translation>Игру не удаётся сберечь: уже запущен другой Cellwright.</translation>
+        <translation>Текущую игру не удаётся сохранить: уже запущен другой Cellwright.</translation>
     </message>
     <message>
         <source>The game kept from last time could not be read, and it stays where it was.</source>
-        <translation>Игру, сбережённую с прошлого раза, не удалось прочитать; она остаётся на месте.</translation>
+        <translation>Игру, сохранённую с прошлого раза, не удалось прочитать; она остаётся на месте.</translation>
     </message>
     <message>
         <source>The game kept from last time could not be read, so it was put aside as %1.</source>
-        <translation>Игру, сбережённую с прошлого раза, не удалось прочитать, поэтому она отложена как %1.</translation>
+        <translation>Игру, сохранённую с прошлого раза, не удалось прочитать, поэтому она отложена как %1.</translation>
     </message>
     <message>
         <source>The record of play could not be read, and it stays where it was.</source>
