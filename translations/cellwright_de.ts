@@ -158,6 +158,582 @@ Viel Spaß!</translation>
         <source>Done.  Choose Explain Next Step again for the next one.</source>
         <translation>Erledigt.  Wählen Sie erneut „Nächsten Schritt erklären“ für den nächsten.</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>between two items of a list, before the last</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the last two items of a list of choices</comment>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>between two clauses of a sentence</comment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <comment>two or more rows by their numbers: rows 2 and 7</comment>
+        <translation>Zeilen %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <comment>two or more columns by their numbers: columns 2 and 7</comment>
+        <translation>Spalten %1</translation>
+    </message>
+    <message>
+        <source>row %1, %2</source>
+        <comment>a row and the columns of cells in it</comment>
+        <translation>Zeile %1, %2</translation>
+    </message>
+    <message>
+        <source>column %1, %2</source>
+        <comment>a column and the rows of cells in it</comment>
+        <translation>Spalte %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2</source>
+        <comment>cells and the digits they lose</comment>
+        <translation>in %1 ist %2 ausgeschlossen</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2, columns %3 and %4</source>
+        <comment>a rectangle&apos;s four corners</comment>
+        <translation>Zeilen %1 und %2, Spalten %3 und %4</translation>
+    </message>
+    <message>
+        <source>%1 would have no place left for %2</source>
+        <comment>where a trial ends</comment>
+        <translation>%1 hätte keinen Platz mehr für %2</translation>
+    </message>
+    <message>
+        <source>%1 would have no candidate left</source>
+        <comment>where a trial ends</comment>
+        <translation>%1 hätte keinen Kandidaten mehr</translation>
+    </message>
+    <message>
+        <source>singles would then give %1</source>
+        <comment>a clause of a trial</comment>
+        <translation>Einer ergäben dann %1</translation>
+    </message>
+    <message>
+        <source>singles would give %1</source>
+        <comment>a clause of a trial</comment>
+        <translation>Einer ergäben %1</translation>
+    </message>
+    <message>
+        <source>then %1 could not be %2, for %3</source>
+        <comment>a clause of a trial: a candidate refuted by an inner trial</comment>
+        <translation>dann könnte %1 nicht %2 sein, denn %3</translation>
+    </message>
+    <message>
+        <source>%1; so %2</source>
+        <comment>a trial&apos;s clauses and its end</comment>
+        <translation>%1; daher gilt: %2</translation>
+    </message>
+    <message>
+        <source>%1, and then %2</source>
+        <comment>a trial&apos;s clauses and its end</comment>
+        <translation>%1, und dann gilt: %2</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2.</source>
+        <translation>%1 kann nur %2 enthalten.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3.</source>
+        <translation>In %1 kann %2 nur in %3 stehen.</translation>
+    </message>
+    <message>
+        <source>The pivot: can hold only %1.</source>
+        <translation>Das Pivotfeld: kann nur %1 enthalten.</translation>
+    </message>
+    <message>
+        <source>A wing: can hold only %1.</source>
+        <translation>Ein Flügel: kann nur %1 enthalten.</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes; two of them can hold only %2.</source>
+        <translation>Die vier Felder in %1 liegen in zwei Blöcken; zwei davon können nur %2 enthalten.</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing with its pivot at %1.</source>
+        <translation>XYZ-Wing mit dem Pivotfeld in %1.</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type %1 in %2.</source>
+        <translation>Unique Rectangle vom Typ %1 in %2.</translation>
+    </message>
+    <message>
+        <source>Bivalue universal grave at %1.</source>
+        <translation>Bivalue Universal Grave in %1.</translation>
+    </message>
+    <message>
+        <source>Skyscraper on %1 in %2.</source>
+        <translation>Skyscraper mit %1 in %2.</translation>
+    </message>
+    <message>
+        <source>2-String Kite on %1 in %2 and %3.</source>
+        <translation>2-String-Kite mit %1 in %2 und %3.</translation>
+    </message>
+    <message>
+        <source>Turbot fish on %1 in %2 and %3.</source>
+        <translation>Turbot-Fisch mit %1 in %2 und %3.</translation>
+    </message>
+    <message>
+        <source>Finned X-Wing on %1 in %2.</source>
+        <translation>Finned X-Wing mit %1 in %2.</translation>
+    </message>
+    <message>
+        <source>Sashimi X-Wing on %1 in %2.</source>
+        <translation>Sashimi-X-Wing mit %1 in %2.</translation>
+    </message>
+    <message>
+        <source>Finned Swordfish on %1 in %2.</source>
+        <translation>Finned Swordfish mit %1 in %2.</translation>
+    </message>
+    <message>
+        <source>Sashimi Swordfish on %1 in %2.</source>
+        <translation>Sashimi-Swordfish mit %1 in %2.</translation>
+    </message>
+    <message>
+        <source>W-Wing on %1 and %2.</source>
+        <translation>W-Wing in %1 und %2.</translation>
+    </message>
+    <message>
+        <source>Colour wrap on %1.</source>
+        <translation>Farbwiderspruch mit %1.</translation>
+    </message>
+    <message>
+        <source>Colour trap on %1.</source>
+        <translation>Farbfalle mit %1.</translation>
+    </message>
+    <message>
+        <source>X-Chain on %1 from %2 to %3.</source>
+        <translation>X-Kette mit %1 von %2 nach %3.</translation>
+    </message>
+    <message>
+        <source>XY-Chain from %1 to %2.</source>
+        <translation>XY-Kette von %1 nach %2.</translation>
+    </message>
+    <message>
+        <source>Alternating inference chain from %1 to %2.</source>
+        <translation>Alternierende Inferenzkette von %1 nach %2.</translation>
+    </message>
+    <message>
+        <source>Almost locked sets in %1 and %2.</source>
+        <translation>Almost Locked Sets in %1 und %2.</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing with its pivot set in %1.</source>
+        <translation>ALS-XY-Wing mit der Pivotmenge in %1.</translation>
+    </message>
+    <message>
+        <source>Unit forcing chain on %1 in %2.</source>
+        <translation>Einheiten-Forcing-Chain mit %1 in %2.</translation>
+    </message>
+    <message>
+        <source>Cell forcing chain from %1.</source>
+        <translation>Feld-Forcing-Chain ab %1.</translation>
+    </message>
+    <message>
+        <source>Proof by contradiction at %1.</source>
+        <translation>Widerspruchsbeweis in %1.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2; %3 only %4; %5 only %6.  If the first does not hold %7, one of the others does, so no cell that sees all three can hold %7.</source>
+        <translation>%1 kann nur %2 enthalten, %3 nur %4, %5 nur %6.  Enthält das erste Feld nicht %7, dann eines der anderen; also kann kein Feld, das alle drei sieht, %7 enthalten.</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes, and three of them can hold only %2.  Were %3 to hold one of them too, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %3 cannot hold %4.</source>
+        <translation>Die vier Felder in %1 liegen in zwei Blöcken, und drei davon können nur %2 enthalten.  Enthielte auch %3 eine davon, könnten die vier Felder die beiden Ziffern in beiden Anordnungen aufnehmen, und das Rätsel hätte zwei Lösungen.  Das setzt voraus, dass das Rätsel genau eine Lösung hat: %3 kann nicht %4 enthalten.</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes; two of them can hold only %2, the other two only those and %3.  Were neither of the other two %3, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %4 or %5 holds %3, and no cell that sees both can hold %3.</source>
+        <translation>Die vier Felder in %1 liegen in zwei Blöcken; zwei davon können nur %2 enthalten, die anderen beiden nur diese und %3.  Wäre keines der anderen beiden %3, könnten die vier Felder die beiden Ziffern in beiden Anordnungen aufnehmen, und das Rätsel hätte zwei Lösungen.  Das setzt voraus, dass das Rätsel genau eine Lösung hat: %4 oder %5 enthält %3, und kein Feld, das beide sieht, kann %3 enthalten.</translation>
+    </message>
+    <message>
+        <source>This relies on the puzzle having one solution: %1 or %2 holds one of %3, their digits beyond those two, or the four cells could take the two digits either way round.</source>
+        <translation>Das setzt voraus, dass das Rätsel genau eine Lösung hat: %1 oder %2 enthält eine von %3, ihren Ziffern außer diesen beiden, sonst könnten die vier Felder die beiden Ziffern in beiden Anordnungen aufnehmen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>With %1, which can hold only %2, that leaves %3 to %n places in %4, so no other cell of %4 can hold %5.</source>
+        <translation>
+            <numerusform>Mit %1 (nur %2 möglich) bleibt für %3 nur %n Platz in %4, also ist %5 in keinem anderen Feld von %4 möglich.</numerusform>
+            <numerusform>Mit %1 (nur %2 möglich) bleiben für %3 nur %n Plätze in %4, also ist %5 in keinem anderen Feld von %4 möglich.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3 and %4, so one of them holds it; were either to hold %5, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: neither can hold %5.</source>
+        <translation>In %1 kann %2 nur in %3 und %4 stehen, also steht sie in einem der beiden; enthielte eines der beiden %5, könnten die vier Felder die beiden Ziffern in beiden Anordnungen aufnehmen, und das Rätsel hätte zwei Lösungen.  Das setzt voraus, dass das Rätsel genau eine Lösung hat: keines der beiden kann %5 enthalten.</translation>
+    </message>
+    <message>
+        <source>Every empty cell but %1 can hold only two digits, and in every row, column and box each digit can go in two places or none, but for %2 in the units of %1.  Were %1 not %2, the puzzle would have no solution or several.  This relies on the puzzle having one solution: %1 holds %2.</source>
+        <translation>Jedes leere Feld außer %1 kann nur zwei Ziffern enthalten, und in jeder Zeile, jeder Spalte und jedem Block kann jede Ziffer an zwei Stellen stehen oder an keiner, außer %2 in den Einheiten von %1.  Wäre %1 nicht %2, hätte das Rätsel keine oder mehrere Lösungen.  Das setzt voraus, dass das Rätsel genau eine Lösung hat: %1 enthält %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, and in %4 only in %5.</source>
+        <translation>In %1 kann %2 nur in %3 stehen und in %4 nur in %5.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 see each other, so they cannot both hold %3: %4 or %5 holds it, and no cell that sees both can hold %3.</source>
+        <translation>%1 und %2 sehen sich, können also nicht beide %3 enthalten: %4 oder %5 enthält sie, und kein Feld, das beide sieht, kann %3 enthalten.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>In %1 kann %2 nur in %3 stehen, außer in den Flossen in %4.  Entweder enthält eine Flosse %2, oder diese Zeilen enthalten sie in %3; also ist %2 in keinem Feld von %3 in %5 außerhalb von %1 möglich.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>In %1 kann %2 nur in %3 stehen, außer in den Flossen in %4.  Entweder enthält eine Flosse %2, oder diese Spalten enthalten sie in %3; also ist %2 in keinem Feld von %3 in %5 außerhalb von %1 möglich.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>In %1 kann %2 nur in %3 stehen, außer in der Flosse in %4.  Entweder enthält die Flosse %2, oder diese Zeilen enthalten sie in %3; also ist %2 in keinem Feld von %3 in %5 außerhalb von %1 möglich.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>In %1 kann %2 nur in %3 stehen, außer in der Flosse in %4.  Entweder enthält die Flosse %2, oder diese Spalten enthalten sie in %3; also ist %2 in keinem Feld von %3 in %5 außerhalb von %1 möglich.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
+        <translation>%1 und %2 können nur %3 enthalten.  In %4 kann %5 nur in %6 stehen, das das erste sieht, und in %7, das das zweite sieht; also können die beiden Felder nicht beide %5 enthalten: Eines von ihnen enthält %8, und kein Feld, das beide sieht, kann %8 enthalten.</translation>
+    </message>
+    <message>
+        <source>Joined by strong links (units where %1 has only two places), the places of %1 take two colours: %2 one, %3 the other.  One colour holds %1 in all its cells.</source>
+        <translation>Durch starke Verbindungen verknüpft (Einheiten, in denen %1 nur zwei Plätze hat), erhalten die Plätze von %1 zwei Farben: %2 die eine, %3 die andere.  Eine Farbe enthält %1 in allen ihren Feldern.</translation>
+    </message>
+    <message>
+        <source>Two cells of the first colour see each other, so it is not that one: none of %1 can hold %2.</source>
+        <translation>Zwei Felder der ersten Farbe sehen sich, also ist es nicht diese: %2 ist in keinem Feld von %1 möglich.</translation>
+    </message>
+    <message>
+        <source>A cell that sees both colours cannot hold %1: %2.</source>
+        <translation>Ein Feld, das beide Farben sieht, kann %1 nicht enthalten: %2.</translation>
+    </message>
+    <message>
+        <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 holds %4, and no cell that sees both can hold %4.</source>
+        <translation>%1.  Von zwei durch = verbundenen Kandidaten ist mindestens einer wahr, von zwei durch – verbundenen höchstens einer.  Also enthält %2 oder %3 die %4, und kein Feld, das beide sieht, kann %4 enthalten.</translation>
+    </message>
+    <message>
+        <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
+        <translation>%1.  Von zwei durch = verbundenen Kandidaten ist mindestens einer wahr, von zwei durch – verbundenen höchstens einer.  Also ist %2 oder %3 wahr, und %4.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2</source>
+        <comment>a set of cells and its digits</comment>
+        <translation>%1 (nur %2)</translation>
+    </message>
+    <message>
+        <source>%1: each set has one digit more than cells, so it holds all its digits but one.</source>
+        <translation>%1: Jede dieser Mengen hat eine Ziffer mehr als Felder und enthält daher alle ihre Ziffern bis auf eine.</translation>
+    </message>
+    <message>
+        <source>Every %1 of the one sees every %1 of the other, so at most one of them holds %1, and the other holds all its other digits: one of them holds %2, and no cell that sees every %2 of both can hold %2.</source>
+        <translation>Jede %1 der einen sieht jede %1 der anderen, also enthält höchstens eine von ihnen %1, und die andere enthält alle ihre übrigen Ziffern: Eine von ihnen enthält %2, und kein Feld, das jede %2 beider sieht, kann %2 enthalten.</translation>
+    </message>
+    <message>
+        <source>The first set, the pivot, shares %1 with the second and %2 with the third, and of two sets that share one of those, at most one holds it.  The pivot lacks only one of its digits, so it holds %1 or %2; so the second lacks %1 or the third lacks %2, and that one holds all its other digits: one of them holds %3, and no cell that sees every %3 of both can hold %3.</source>
+        <translation>Die erste Menge, die Pivotmenge, teilt %1 mit der zweiten und %2 mit der dritten, und von zwei Mengen, die eine davon teilen, enthält sie höchstens eine.  Der Pivotmenge fehlt nur eine ihrer Ziffern, also enthält sie %1 oder %2; also fehlt der zweiten %1 oder der dritten %2, und diese enthält alle ihre übrigen Ziffern: Eine von ihnen enthält %3, und kein Feld, das jede %3 beider sieht, kann %3 enthalten.</translation>
+    </message>
+    <message>
+        <source>if %1 holds %2, that alone rules it out</source>
+        <comment>a branch of a forcing chain</comment>
+        <translation>wenn %1 die %2 enthält, schließt schon das es aus</translation>
+    </message>
+    <message>
+        <source>if %1 holds %2, singles give %3</source>
+        <comment>a branch of a forcing chain</comment>
+        <translation>wenn %1 die %2 enthält, ergeben Einer %3</translation>
+    </message>
+    <message>
+        <source>%1.  Either way, %2 holds %3.</source>
+        <comment>a forcing chain&apos;s branches</comment>
+        <translation>%1.  So oder so enthält %2 die %3.</translation>
+    </message>
+    <message>
+        <source>%1.  Either way, %2.</source>
+        <comment>a forcing chain&apos;s branches</comment>
+        <translation>%1.  So oder so gilt: %2.</translation>
+    </message>
+    <message>
+        <source>If %1 were %2, every way to fill the grid on from there would come to a cell with no candidate left, as a search shows.  So %1 is not %2.</source>
+        <translation>Enthielte %1 die %2, käme jeder Weg, das Gitter von dort aus zu füllen, zu einem Feld ohne Kandidaten, wie eine Suche zeigt.  Also enthält %1 nicht die %2.</translation>
+    </message>
+    <message>
+        <source>If %1 were %2, %3.  So %1 is not %2.</source>
+        <translation>Angenommen, %1 enthält die %2: %3.  Also enthält %1 nicht die %2.</translation>
+    </message>
+    <message>
+        <source>A place for %1 in %2.</source>
+        <translation>Ein Platz für %1 in %2.</translation>
+    </message>
+    <message>
+        <source>With the rectangle&apos;s roof, part of a subset: can hold only %1.</source>
+        <translation>Mit dem Dach des Rechtecks Teil einer Teilmenge: kann nur %1 enthalten.</translation>
+    </message>
+    <message>
+        <source>A corner of the rectangle: can hold only %1.</source>
+        <translation>Eine Ecke des Rechtecks: kann nur %1 enthalten.</translation>
+    </message>
+    <message>
+        <source>The one cell with three candidates: %1.</source>
+        <translation>Das einzige Feld mit drei Kandidaten: %1.</translation>
+    </message>
+    <message>
+        <source>A fin: a place for %1 in %2 outside %3.</source>
+        <translation>Eine Flosse: ein Platz für %1 in %2 außerhalb von %3.</translation>
+    </message>
+    <message>
+        <source>One of the two places for %1 in %2.</source>
+        <translation>Einer der beiden Plätze für %1 in %2.</translation>
+    </message>
+    <message>
+        <source>%1 here takes the first colour.</source>
+        <translation>%1 hat hier die erste Farbe.</translation>
+    </message>
+    <message>
+        <source>%1 here takes the second colour.</source>
+        <translation>%1 hat hier die zweite Farbe.</translation>
+    </message>
+    <message>
+        <source>On the chain: %1.</source>
+        <translation>In der Kette: %1.</translation>
+    </message>
+    <message>
+        <source>In the first almost locked set: can hold only %1.</source>
+        <translation>In der ersten Menge (ALS): kann nur %1 enthalten.</translation>
+    </message>
+    <message>
+        <source>In the second almost locked set: can hold only %1.</source>
+        <translation>In der zweiten Menge (ALS): kann nur %1 enthalten.</translation>
+    </message>
+    <message>
+        <source>In the third almost locked set: can hold only %1.</source>
+        <translation>In der dritten Menge (ALS): kann nur %1 enthalten.</translation>
+    </message>
+    <message>
+        <source>Holds %1 either way.</source>
+        <translation>Enthält so oder so %1.</translation>
+    </message>
+    <message>
+        <source>Assumed to hold %1.</source>
+        <translation>Als %1 angenommen.</translation>
+    </message>
+    <message>
+        <source>Each of its candidates, %1, leads to the same deduction.</source>
+        <translation>Jeder seiner Kandidaten, %1, führt zum selben Schluss.</translation>
+    </message>
+    <message>
+        <source>A place for %1 in %2: each leads to the same deduction.</source>
+        <translation>Ein Platz für %1 in %2: Jeder führt zum selben Schluss.</translation>
+    </message>
+    <message>
+        <source>would hold %1 if %2 held %3</source>
+        <comment>what a cell of a forcing chain would hold in one branch</comment>
+        <translation>enthielte %1, wenn %2 die %3 enthielte</translation>
+    </message>
+    <message>
+        <source>would then have no candidate left</source>
+        <comment>a cell where a trial ends</comment>
+        <translation>hätte dann keinen Kandidaten mehr</translation>
+    </message>
+    <message>
+        <source>Loses a candidate on the way.</source>
+        <translation>Verliert unterwegs einen Kandidaten.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a sentence made of what a cell would hold</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Naked pair in %1.</source>
+        <translation>Nacktes Paar in %1.</translation>
+    </message>
+    <message>
+        <source>Naked triple in %1.</source>
+        <translation>Nackter Dreier in %1.</translation>
+    </message>
+    <message>
+        <source>Naked quad in %1.</source>
+        <translation>Nackter Vierer in %1.</translation>
+    </message>
+    <message>
+        <source>Hidden pair in %1.</source>
+        <translation>Verstecktes Paar in %1.</translation>
+    </message>
+    <message>
+        <source>Hidden triple in %1.</source>
+        <translation>Versteckter Dreier in %1.</translation>
+    </message>
+    <message>
+        <source>Hidden quad in %1.</source>
+        <translation>Versteckter Vierer in %1.</translation>
+    </message>
+    <message>
+        <source>Hidden single in %1.</source>
+        <translation>Versteckter Einer in %1.</translation>
+    </message>
+    <message>
+        <source>Naked single at %1.</source>
+        <translation>Nackter Einer in %1.</translation>
+    </message>
+    <message>
+        <source>Locked candidates: in %1, %2 can go only in %3.</source>
+        <translation>Gesperrte Kandidaten: In %1 kann %2 nur in %3 stehen.</translation>
+    </message>
+    <message>
+        <source>X-Wing on %1 in %2.</source>
+        <translation>X-Wing mit %1 in %2.</translation>
+    </message>
+    <message>
+        <source>Swordfish on %1 in %2.</source>
+        <translation>Swordfish mit %1 in %2.</translation>
+    </message>
+    <message>
+        <source>Jellyfish on %1 in %2.</source>
+        <translation>Jellyfish mit %1 in %2.</translation>
+    </message>
+    <message>
+        <source>XY-Wing with its pivot at %1.</source>
+        <translation>XY-Wing mit dem Pivotfeld in %1.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3 (%4), so no other cell of %3 can hold %2.</source>
+        <translation>In %1 kann %2 nur in %3 stehen (%4), also ist %2 in keinem anderen Feld von %3 möglich.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2 between them, so no other cell of %3 can hold %4.</source>
+        <translation>%1 können zusammen nur %2 enthalten, also ist %4 in keinem anderen Feld von %3 möglich.</translation>
+    </message>
+    <message>
+        <source>In %1, the digits %2 can go only in %3, so those cells can hold no other digit.</source>
+        <translation>In %1 können die Ziffern %2 nur in %3 stehen, also können diese Felder keine andere Ziffer enthalten.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, so no other cell of those rows can hold %2.</source>
+        <translation>In %1 kann %2 nur in %3 stehen, also ist %2 in keinem anderen Feld dieser Zeilen möglich.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, so no other cell of those columns can hold %2.</source>
+        <translation>In %1 kann %2 nur in %3 stehen, also ist %2 in keinem anderen Feld dieser Spalten möglich.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2.  If it holds %3, %4 holds %5; if it holds %6, %7 holds %5.  Either way, no cell that sees both can hold %5.</source>
+        <translation>%1 kann nur %2 enthalten.  Enthält das Pivotfeld %3, enthält %4 die %5; enthält es %6, enthält %7 die %5.  So oder so kann kein Feld, das beide sieht, %5 enthalten.</translation>
+    </message>
+    <message>
+        <source>Can hold only %1.</source>
+        <translation>Kann nur %1 enthalten.</translation>
+    </message>
+    <message>
+        <source>%1 can go only here in %2.</source>
+        <translation>%1 kann in %2 nur hier stehen.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which rules %1 out of %2.</source>
+        <translation>Enthält %1 und schließt damit %1 für %2 aus.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which rules %1 out of cells of %2.</source>
+        <translation>Enthält %1 und schließt damit %1 für Felder von %2 aus.</translation>
+    </message>
+    <message>
+        <source>%1 can go here in %2.</source>
+        <translation>%1 kann in %2 hier stehen.</translation>
+    </message>
+    <message>
+        <source>Part of the pair: can hold only %1.</source>
+        <translation>Teil des Paars: kann nur %1 enthalten.</translation>
+    </message>
+    <message>
+        <source>Part of the triple: can hold only %1.</source>
+        <translation>Teil des Dreiers: kann nur %1 enthalten.</translation>
+    </message>
+    <message>
+        <source>Part of the quad: can hold only %1.</source>
+        <translation>Teil des Vierers: kann nur %1 enthalten.</translation>
+    </message>
+    <message>
+        <source>One of the places for %1 in %2.</source>
+        <translation>Einer der Plätze für %1 in %2.</translation>
+    </message>
+    <message>
+        <source>Loses %1.</source>
+        <translation>Verliert %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which clashes with %3.</source>
+        <translation>%1 enthält %2, im Konflikt mit %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3.</source>
+        <translation>%1 enthält %2 zweimal, in %3.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which clashes with %2.</source>
+        <translation>Enthält %1, im Konflikt mit %2.</translation>
+    </message>
+    <message>
+        <source>Holds the other %1 of %2.</source>
+        <translation>Enthält die andere %1 von %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which does not fit the solution.</source>
+        <translation>%1 enthält %2, was nicht zur Lösung passt.</translation>
+    </message>
+    <message>
+        <source>The solution has another digit at %1.</source>
+        <translation>Die Lösung hat in %1 eine andere Ziffer.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which does not fit the solution.</source>
+        <translation>Enthält %1, was nicht zur Lösung passt.</translation>
+    </message>
+    <message>
+        <source>The pencil marks at %1 leave out its digit.</source>
+        <translation>Die Notizen in %1 enthalten nicht die richtige Ziffer.</translation>
+    </message>
+    <message>
+        <source>%1 is marked %2, but the solution has another digit there.</source>
+        <translation>%1 ist mit %2 notiert, aber die Lösung hat dort eine andere Ziffer.</translation>
+    </message>
+    <message>
+        <source>Pencil marks %1 leave out its digit.</source>
+        <translation>Die Notizen %1 enthalten nicht die richtige Ziffer.</translation>
+    </message>
+    <message>
+        <source>The clues have no solution.</source>
+        <translation>Die Vorgaben haben keine Lösung.</translation>
+    </message>
+    <message>
+        <source>No completion exists for the digits shown.</source>
+        <translation>Die gezeigten Ziffern lassen sich zu keiner Lösung ergänzen.</translation>
+    </message>
+    <message>
+        <source>The clues allow more than one solution.  HINT shows a digit of one of them.</source>
+        <translation>Die Vorgaben erlauben mehr als eine Lösung.  TIPP zeigt eine Ziffer einer davon.</translation>
+    </message>
+    <message>
+        <source>The digits shown allow more than one solution.  HINT shows a digit of one of them.</source>
+        <translation>Die gezeigten Ziffern erlauben mehr als eine Lösung.  TIPP zeigt eine Ziffer einer davon.</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved.  There is no next step.</source>
+        <translation>Das Rätsel ist gelöst.  Es gibt keinen nächsten Schritt.</translation>
+    </message>
+    <message>
+        <source>No step is left that singles, locked candidates, pairs, triples, X-Wings, Swordfish or XY-Wings can find.  Press HINT to reveal a digit.</source>
+        <translation>Es bleibt kein Schritt, den Einer, gesperrte Kandidaten, Paare, Dreier, X-Wings, Swordfish oder XY-Wings finden könnten.  TIPP deckt eine Ziffer auf.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -339,6 +915,41 @@ Viel Spaß!</translation>
     <message>
         <source>Extreme</source>
         <translation>Extrem</translation>
+    </message>
+    <message>
+        <source>The clues have no solution, so the puzzle has no rating.</source>
+        <translation>Die Vorgaben haben keine Lösung, daher hat das Rätsel keine Bewertung.</translation>
+    </message>
+    <message>
+        <source>The clues allow more than one solution, so the puzzle has no rating.</source>
+        <translation>Die Vorgaben erlauben mehr als eine Lösung, daher hat das Rätsel keine Bewertung.</translation>
+    </message>
+    <message>
+        <source>The techniques cannot finish this puzzle, so it has no rating.</source>
+        <translation>Die Techniken können dieses Rätsel nicht zu Ende lösen, daher hat es keine Bewertung.</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved already: it takes no step.</source>
+        <translation>Das Rätsel ist schon gelöst: Es braucht keinen Schritt.</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <comment>a rating: its whole number and its tenths, 6.6</comment>
+        <translation>%1,%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rated %1 (%2): its hardest step is %3; %n step.</source>
+        <translation>
+            <numerusform>Bewertet mit %1 (%2): Der schwerste Schritt ist %3; %n Schritt.</numerusform>
+            <numerusform>Bewertet mit %1 (%2): Der schwerste Schritt ist %3; %n Schritte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rated %1 (%2): its hardest step is %3; %n steps.</source>
+        <translation>
+            <numerusform>Bewertet mit %1 (%2): Der schwerste Schritt ist %3; %n Schritt.</numerusform>
+            <numerusform>Bewertet mit %1 (%2): Der schwerste Schritt ist %3; %n Schritte.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1647,293 @@ Viel Spaß!</translation>
     <message>
         <source>Paused.  Press Resume or any digit key to go on.</source>
         <translation>Pause.  Weiter oder eine Zifferntaste setzt das Spiel fort.</translation>
+    </message>
+</context>
+<context>
+    <name>Techniques</name>
+    <message>
+        <source>hidden single</source>
+        <translation>Versteckter Einer</translation>
+    </message>
+    <message>
+        <source>a hidden single</source>
+        <translation>ein Versteckter Einer</translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation>Nackter Einer</translation>
+    </message>
+    <message>
+        <source>a naked single</source>
+        <translation>ein Nackter Einer</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>Pointing</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>Claiming</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>Nacktes Paar</translation>
+    </message>
+    <message>
+        <source>a naked pair</source>
+        <translation>ein Nacktes Paar</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>Verstecktes Paar</translation>
+    </message>
+    <message>
+        <source>a hidden pair</source>
+        <translation>ein Verstecktes Paar</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>an X-Wing</source>
+        <translation>ein X-Wing</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>Nackter Dreier</translation>
+    </message>
+    <message>
+        <source>a naked triple</source>
+        <translation>ein Nackter Dreier</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>Swordfish</translation>
+    </message>
+    <message>
+        <source>a Swordfish</source>
+        <translation>ein Swordfish</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>Versteckter Dreier</translation>
+    </message>
+    <message>
+        <source>a hidden triple</source>
+        <translation>ein Versteckter Dreier</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>an XY-Wing</source>
+        <translation>ein XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>an XYZ-Wing</source>
+        <translation>ein XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 1</source>
+        <translation>Unique Rectangle vom Typ 1</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 1</source>
+        <translation>ein Unique Rectangle vom Typ 1</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 2</source>
+        <translation>Unique Rectangle vom Typ 2</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 2</source>
+        <translation>ein Unique Rectangle vom Typ 2</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 3</source>
+        <translation>Unique Rectangle vom Typ 3</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 3</source>
+        <translation>ein Unique Rectangle vom Typ 3</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 4</source>
+        <translation>Unique Rectangle vom Typ 4</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 4</source>
+        <translation>ein Unique Rectangle vom Typ 4</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>Nackter Vierer</translation>
+    </message>
+    <message>
+        <source>a naked quad</source>
+        <translation>ein Nackter Vierer</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>Jellyfish</translation>
+    </message>
+    <message>
+        <source>a Jellyfish</source>
+        <translation>ein Jellyfish</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>Versteckter Vierer</translation>
+    </message>
+    <message>
+        <source>a hidden quad</source>
+        <translation>ein Versteckter Vierer</translation>
+    </message>
+    <message>
+        <source>bivalue universal grave</source>
+        <translation>Bivalue Universal Grave</translation>
+    </message>
+    <message>
+        <source>a bivalue universal grave</source>
+        <translation>ein Bivalue Universal Grave</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>Skyscraper</translation>
+    </message>
+    <message>
+        <source>a Skyscraper</source>
+        <translation>ein Skyscraper</translation>
+    </message>
+    <message>
+        <source>2-String Kite</source>
+        <translation>2-String-Kite</translation>
+    </message>
+    <message>
+        <source>a 2-String Kite</source>
+        <translation>ein 2-String-Kite</translation>
+    </message>
+    <message>
+        <source>Turbot fish</source>
+        <translation>Turbot-Fisch</translation>
+    </message>
+    <message>
+        <source>a Turbot fish</source>
+        <translation>ein Turbot-Fisch</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>Finned X-Wing</translation>
+    </message>
+    <message>
+        <source>a finned X-Wing</source>
+        <translation>ein Finned X-Wing</translation>
+    </message>
+    <message>
+        <source>sashimi X-Wing</source>
+        <translation>Sashimi-X-Wing</translation>
+    </message>
+    <message>
+        <source>a sashimi X-Wing</source>
+        <translation>ein Sashimi-X-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>a W-Wing</source>
+        <translation>ein W-Wing</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>Finned Swordfish</translation>
+    </message>
+    <message>
+        <source>a finned Swordfish</source>
+        <translation>ein Finned Swordfish</translation>
+    </message>
+    <message>
+        <source>sashimi Swordfish</source>
+        <translation>Sashimi-Swordfish</translation>
+    </message>
+    <message>
+        <source>a sashimi Swordfish</source>
+        <translation>ein Sashimi-Swordfish</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>Einfache Färbung</translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation>X-Kette</translation>
+    </message>
+    <message>
+        <source>an X-Chain</source>
+        <translation>eine X-Kette</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>XY-Kette</translation>
+    </message>
+    <message>
+        <source>an XY-Chain</source>
+        <translation>eine XY-Kette</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>Alternierende Inferenzkette</translation>
+    </message>
+    <message>
+        <source>an alternating inference chain</source>
+        <translation>eine Alternierende Inferenzkette</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>an ALS-XZ</source>
+        <translation>ein ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>an ALS-XY-Wing</source>
+        <translation>ein ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>unit forcing chain</source>
+        <translation>Einheiten-Forcing-Chain</translation>
+    </message>
+    <message>
+        <source>a unit forcing chain</source>
+        <translation>eine Einheiten-Forcing-Chain</translation>
+    </message>
+    <message>
+        <source>cell forcing chain</source>
+        <translation>Feld-Forcing-Chain</translation>
+    </message>
+    <message>
+        <source>a cell forcing chain</source>
+        <translation>eine Feld-Forcing-Chain</translation>
+    </message>
+    <message>
+        <source>proof by contradiction</source>
+        <translation>Widerspruchsbeweis</translation>
+    </message>
+    <message>
+        <source>a proof by contradiction</source>
+        <translation>ein Widerspruchsbeweis</translation>
     </message>
 </context>
 <context>

@@ -1,21 +1,47 @@
 // explain_text.cpp: the texts of Explain Next Step.
+//
+// Every sentence is one English template in the "Explain" context, its parts (cell and unit
+// names, digit lists, chains) filled in as %1..%9, so that a translation may put them in its
+// own order; lists take their separator and conjunction from the catalogue too. Chains keep
+// their r1c2=5 notation in every language.
 #include "explain_text.h"
 
 #include <algorithm>
+
+#include "translation.h"
 
 namespace {
 
 std::string Number(int value) { return std::to_string(value); }
 
-// "a", "a and b", "a, b and c".
-std::string Joined(const std::vector<std::string>& items, const std::string& conjunction)
+// "a", "a and b", "a, b and c" (or "a, b or c").
+std::string Joined(const std::vector<std::string>& items, Conjunction conjunction)
 {
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            text += i + 1 == items.size() ? " " + conjunction + " " : ", ";
-        text += items[i];
-    }
+    if (items.empty())
+        return {};
+    std::string text = items[0];
+    if (items.size() == 1)
+        return text;
+    const std::string separator =
+        Translate("Explain", "%1, %2", "between two items of a list, before the last");
+    const std::string last =
+        conjunction == Conjunction::And
+            ? Translate("Explain", "%1 and %2", "the last two items of a list")
+            : Translate("Explain", "%1 or %2", "the last two items of a list of choices");
+    for (std::size_t i = 1; i < items.size(); ++i)
+        text = FillArguments(i + 1 == items.size() ? last : separator, {text, items[i]});
+    return text;
+}
+
+// Clauses one after the other in a sentence: "a; b; c".
+std::string Clauses(const std::vector<std::string>& clauses)
+{
+    if (clauses.empty())
+        return {};
+    const std::string separator = Translate("Explain", "%1; %2", "between two clauses of a sentence");
+    std::string text = clauses[0];
+    for (std::size_t i = 1; i < clauses.size(); ++i)
+        text = FillArguments(separator, {text, clauses[i]});
     return text;
 }
 
@@ -26,14 +52,25 @@ UnitKind KindOf(int unit)
     return unit < GRID_SIZE ? UnitKind::Row : unit < 2 * GRID_SIZE ? UnitKind::Column : UnitKind::Box;
 }
 
+// "row 2" or "rows 2 and 7" (columns alike), from the numbers of the lines.
+std::string LinesNamed(bool rows, const std::vector<std::string>& numbers)
+{
+    const std::string joined = Joined(numbers, Conjunction::And);
+    if (numbers.size() == 1)
+        return FillArguments(rows ? Translate("Cells", "row %1") : Translate("Cells", "column %1"), {joined});
+    return FillArguments(
+        rows ? Translate("Explain", "rows %1", "two or more rows by their numbers: rows 2 and 7")
+             : Translate("Explain", "columns %1", "two or more columns by their numbers: columns 2 and 7"),
+        {joined});
+}
+
 // "rows 2 and 7" for lines of one kind.
 std::string UnitList(const FixedList<std::uint8_t, 4>& units)
 {
     std::vector<std::string> numbers;
     for (const std::uint8_t unit : units)
         numbers.push_back(Number(unit % GRID_SIZE + 1));
-    const std::string kind = KindOf(units[0]) == UnitKind::Row ? "row" : "column";
-    return kind + (units.count > 1 ? "s " : " ") + Joined(numbers, "and");
+    return LinesNamed(KindOf(units[0]) == UnitKind::Row, numbers);
 }
 
 std::vector<int> CellsOf(const Step& step) { return {step.cells.begin(), step.cells.end()}; }
@@ -48,27 +85,56 @@ std::string CellsAcross(int unit, const std::vector<int>& cells)
     std::vector<std::string> numbers;
     for (const int cell : cells)
         numbers.push_back(Number((kind == UnitKind::Row ? ColumnOf(cell) : RowOf(cell)) + 1));
-    return std::string(kind == UnitKind::Row ? "column" : "row") + (cells.size() > 1 ? "s " : " ") +
-           Joined(numbers, "and");
+    return LinesNamed(kind != UnitKind::Row, numbers);
 }
 
-std::string SubsetName(const Step& step)
+// The size of a subset step: 2, 3 or 4 cells.
+int SubsetSize(const Step& step)
 {
     switch (step.technique) {
     case Technique::NakedPair:
     case Technique::HiddenPair:
-        return "pair";
+        return 2;
     case Technique::NakedQuad:
     case Technique::HiddenQuad:
-        return "quad";
+        return 4;
     default:
-        return "triple";
+        return 3;
     }
+}
+
+// The first code point of text if it is a lower-case letter of ASCII, Latin-1, Latin
+// Extended-A or Cyrillic, and the length of its UTF-8 bytes; its capital in upper.
+int LowerCaseLetterAt(const std::string& text, char32_t& upper)
+{
+    const auto byte = [&text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    if (text.empty())
+        return 0;
+    if (byte(0) >= 'a' && byte(0) <= 'z') {
+        upper = static_cast<char32_t>(byte(0) - 'a' + 'A');
+        return 1;
+    }
+    if (text.size() < 2 || (byte(0) & 0xE0) != 0xC0 || (byte(1) & 0xC0) != 0x80)
+        return 0;
+    const char32_t code = static_cast<char32_t>(((byte(0) & 0x1F) << 6) | (byte(1) & 0x3F));
+    if (code >= 0xE0 && code <= 0xFE && code != 0xF7) // à..þ but ÷
+        upper = code - 0x20;
+    else if (((code >= 0x100 && code <= 0x137) || (code >= 0x14A && code <= 0x177)) && code % 2 == 1)
+        upper = code - 1; // ā, ą, ć, ę, ...: a capital and its small letter in pairs
+    else if (((code >= 0x139 && code <= 0x148) || (code >= 0x179 && code <= 0x17E)) && code % 2 == 0)
+        upper = code - 1;                    // ľ, ł, ń, ź, ż, ...: the pairs the other way round
+    else if (code >= 0x430 && code <= 0x44F) // а..я
+        upper = code - 0x20;
+    else if (code >= 0x450 && code <= 0x45F) // ѐ..џ
+        upper = code - 0x50;
+    else
+        return 0;
+    return 2;
 }
 
 } // namespace
 
-std::string DigitList(DigitSet digits, const char* conjunction)
+std::string DigitList(DigitSet digits, Conjunction conjunction)
 {
     std::vector<std::string> items;
     for (int digit = 1; digit <= GRID_SIZE; ++digit)
@@ -86,27 +152,37 @@ std::string CellList(const std::vector<int>& cells)
         oneColumn &= ColumnOf(cell) == ColumnOf(cells.front());
     }
     if (cells.size() > 1 && oneRow)
-        return "row " + Number(RowOf(cells.front()) + 1) + ", " +
-               CellsAcross(RowUnit(RowOf(cells.front())), cells);
+        return FillArguments(
+            Translate("Explain", "row %1, %2", "a row and the columns of cells in it"),
+            {Number(RowOf(cells.front()) + 1), CellsAcross(RowUnit(RowOf(cells.front())), cells)});
     if (cells.size() > 1 && oneColumn)
-        return "column " + Number(ColumnOf(cells.front()) + 1) + ", " +
-               CellsAcross(ColumnUnit(ColumnOf(cells.front())), cells);
+        return FillArguments(
+            Translate("Explain", "column %1, %2", "a column and the rows of cells in it"),
+            {Number(ColumnOf(cells.front()) + 1), CellsAcross(ColumnUnit(ColumnOf(cells.front())), cells)});
     std::vector<std::string> names;
     for (const int cell : cells)
         names.push_back(CellName(cell));
     if (names.size() <= 2)
-        return Joined(names, "and");
+        return Joined(names, Conjunction::And);
     // Three or more names, each with a comma of its own: semicolons keep them apart.
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : "; ") + names[i];
+    const std::string separator = Translate("Cells", "%1; %2", "between two cells of several");
+    const std::string last = Translate("Cells", "%1 and %2", "the last of several cells");
+    std::string text = names[0];
+    for (std::size_t i = 1; i < names.size(); ++i)
+        text = FillArguments(i + 1 == names.size() ? last : separator, {text, names[i]});
     return text;
 }
 
 std::string Capitalized(std::string text)
 {
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
-        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    char32_t upper = 0;
+    const int length = LowerCaseLetterAt(text, upper);
+    if (length == 1) {
+        text[0] = static_cast<char>(upper);
+    } else if (length == 2) {
+        text[0] = static_cast<char>(0xC0 | (upper >> 6));
+        text[1] = static_cast<char>(0x80 | (upper & 0x3F));
+    }
     return text;
 }
 
@@ -116,7 +192,6 @@ namespace {
 
 constexpr const char* WEAK_LINK = " \xE2\x80\x93 "; // an en dash between blanks
 constexpr const char* STRONG_LINK = " = ";
-constexpr const char* ONE_SOLUTION = "This relies on the puzzle having one solution: ";
 
 // "r4c5".
 std::string ShortCell(int cell) { return "r" + Number(RowOf(cell) + 1) + "c" + Number(ColumnOf(cell) + 1); }
@@ -173,9 +248,11 @@ std::string StruckText(const Step& step)
                 cells.push_back(step.eliminations[j].cell);
             }
         }
-        parts.push_back(CellList(cells) + " cannot hold " + DigitList(step.eliminations[i].digits, "or"));
+        parts.push_back(
+            FillArguments(Translate("Explain", "%1 cannot hold %2", "cells and the digits they lose"),
+                          {CellList(cells), DigitList(step.eliminations[i].digits, Conjunction::Or)}));
     }
-    return Joined(parts, "and");
+    return Joined(parts, Conjunction::And);
 }
 
 // The cells of part index of the step (parts count from the first cell).
@@ -194,8 +271,9 @@ std::string RectangleName(const Step& step)
     const int bottom = std::max({RowOf(step.cells[0]), RowOf(step.cells[1]), RowOf(step.cells[2])});
     const int left = std::min({ColumnOf(step.cells[0]), ColumnOf(step.cells[1]), ColumnOf(step.cells[2])});
     const int right = std::max({ColumnOf(step.cells[0]), ColumnOf(step.cells[1]), ColumnOf(step.cells[2])});
-    return "rows " + Number(top + 1) + " and " + Number(bottom + 1) + ", columns " + Number(left + 1) +
-           " and " + Number(right + 1);
+    return FillArguments(
+        Translate("Explain", "rows %1 and %2, columns %3 and %4", "a rectangle's four corners"),
+        {Number(top + 1), Number(bottom + 1), Number(left + 1), Number(right + 1)});
 }
 
 std::string CellsOfPart(const Step& step, int index) { return CellList(PartCells(step, index)); }
@@ -226,15 +304,25 @@ std::string Placements(const Step& step, int branch, int skipCell = -1, int skip
         if (link.branch == branch && link.placed &&
             !(link.to.cells[0] == skipCell && link.to.digit == skipDigit))
             placed.push_back(NodeText(link.to));
-    return Joined(placed, "and");
+    return Joined(placed, Conjunction::And);
 }
 
 // Where a branch of a proof by contradiction ends: "row 6 would have no place left for 5".
 std::string TrialEndText(const TrialEnd& end)
 {
     if (end.unit >= 0)
-        return UnitName(end.unit) + " would have no place left for " + Number(end.digit);
-    return CellName(end.cell) + " would have no candidate left";
+        return FillArguments(Translate("Explain", "%1 would have no place left for %2", "where a trial ends"),
+                             {UnitName(end.unit), Number(end.digit)});
+    return FillArguments(Translate("Explain", "%1 would have no candidate left", "where a trial ends"),
+                         {CellName(end.cell)});
+}
+
+// "singles would give r6c2=7 and r6c8=3", or "singles would then give ..." after a refutation.
+std::string SinglesWouldGive(bool then, const std::vector<std::string>& placed)
+{
+    return FillArguments(then ? Translate("Explain", "singles would then give %1", "a clause of a trial")
+                              : Translate("Explain", "singles would give %1", "a clause of a trial"),
+                         {Joined(placed, Conjunction::And)});
 }
 
 // A branch of a proof by contradiction, told from its placements to its end, with the
@@ -254,26 +342,26 @@ std::string ProofText(const Step& step, int branch)
         if (link.refutedBy == 0)
             continue;
         if (!placed.empty())
-            clauses.push_back(std::string(refuted ? "singles would then give " : "singles would give ") +
-                              Joined(placed, "and"));
+            clauses.push_back(SinglesWouldGive(refuted, placed));
         placed.clear();
-        clauses.push_back("then " + ShortCell(link.to.cells[0]) + " could not be " + Number(link.to.digit) +
-                          ", for " + ProofText(step, link.refutedBy));
+        clauses.push_back(FillArguments(
+            Translate("Explain", "then %1 could not be %2, for %3",
+                      "a clause of a trial: a candidate refuted by an inner trial"),
+            {ShortCell(link.to.cells[0]), Number(link.to.digit), ProofText(step, link.refutedBy)}));
         refuted = true;
         endsInRefutation = true;
     }
     if (!placed.empty()) {
-        clauses.push_back(std::string(refuted ? "singles would then give " : "singles would give ") +
-                          Joined(placed, "and"));
+        clauses.push_back(SinglesWouldGive(refuted, placed));
         endsInRefutation = false;
     }
     const std::string end = TrialEndText(step.ends[branch]);
     if (clauses.empty())
         return end;
-    std::string text;
-    for (std::size_t i = 0; i < clauses.size(); ++i)
-        text += (i == 0 ? "" : "; ") + clauses[i];
-    return text + (endsInRefutation ? "; so " : ", and then ") + end;
+    return FillArguments(endsInRefutation
+                             ? Translate("Explain", "%1; so %2", "a trial's clauses and its end")
+                             : Translate("Explain", "%1, and then %2", "a trial's clauses and its end"),
+                         {Clauses(clauses), end});
 }
 
 // A forcing chain's branches: the cell and digit each assumes.
@@ -290,72 +378,105 @@ std::vector<std::pair<int, int>> Branches(const Step& step)
     return branches;
 }
 
-std::string FishName(const Step& step)
+// "Row 3, column 5 can hold only 6 or 8."
+std::string CanHoldOnly(int cell, DigitSet digits)
 {
-    switch (step.technique) {
-    case Technique::FinnedXWing:
-        return "Finned X-Wing";
-    case Technique::SashimiXWing:
-        return "Sashimi X-Wing";
-    case Technique::FinnedSwordfish:
-        return "Finned Swordfish";
-    default:
-        return "Sashimi Swordfish";
-    }
+    return Capitalized(FillArguments(Translate("Explain", "%1 can hold only %2."),
+                                     {CellName(cell), DigitList(digits, Conjunction::Or)}));
+}
+
+// "In box 5, 7 can go only in row 4, column 6." and the like.
+std::string CanGoOnlyIn(int unit, const std::string& digits, const std::string& places)
+{
+    return FillArguments(Translate("Explain", "In %1, %2 can go only in %3."),
+                         {UnitName(unit), digits, places});
+}
+
+// "The pivot: can hold only 3 or 7." or a wing's.
+std::string PivotOrWing(bool pivot, const std::string& candidates)
+{
+    return FillArguments(pivot ? Translate("Explain", "The pivot: can hold only %1.")
+                               : Translate("Explain", "A wing: can hold only %1."),
+                         {candidates});
+}
+
+// The first sentence of the unique rectangles of types 2 to 4.
+std::string TwoCornersCanHoldOnly(const Step& step)
+{
+    return Capitalized(
+        FillArguments(Translate("Explain", "%1 are four cells in two boxes; two of them can hold only %2."),
+                      {RectangleName(step), DigitList(step.digits, Conjunction::And)}));
 }
 
 std::string AdvancedTitle(const Step& step)
 {
-    const std::string digit = DigitList(step.digits, "and");
+    const std::string digit = DigitList(step.digits, Conjunction::And);
+    const auto within = [&step](int i) { return UnitName(step.within[i]); };
     switch (step.technique) {
     case Technique::XYZWing:
-        return "XYZ-Wing with its pivot at " + CellName(step.cells[0]) + ".";
+        return FillArguments(Translate("Explain", "XYZ-Wing with its pivot at %1."),
+                             {CellName(step.cells[0])});
     case Technique::UniqueRectangle1:
     case Technique::UniqueRectangle2:
     case Technique::UniqueRectangle3:
     case Technique::UniqueRectangle4:
-        return "Unique rectangle of type " +
-               Number(static_cast<int>(step.technique) - static_cast<int>(Technique::UniqueRectangle1) + 1) +
-               " in " + RectangleName(step) + ".";
+        return FillArguments(
+            Translate("Explain", "Unique rectangle of type %1 in %2."),
+            {Number(static_cast<int>(step.technique) - static_cast<int>(Technique::UniqueRectangle1) + 1),
+             RectangleName(step)});
     case Technique::BivalueGrave:
-        return "Bivalue universal grave at " + CellName(step.placeCell) + ".";
+        return FillArguments(Translate("Explain", "Bivalue universal grave at %1."),
+                             {CellName(step.placeCell)});
     case Technique::Skyscraper:
-        return "Skyscraper on " + digit + " in " + UnitList(step.within) + ".";
+        return FillArguments(Translate("Explain", "Skyscraper on %1 in %2."), {digit, UnitList(step.within)});
     case Technique::TwoStringKite:
-        return "2-String Kite on " + digit + " in " + UnitName(step.within[0]) + " and " +
-               UnitName(step.within[1]) + ".";
+        return FillArguments(Translate("Explain", "2-String Kite on %1 in %2 and %3."),
+                             {digit, within(0), within(1)});
     case Technique::TurbotFish:
-        return "Turbot fish on " + digit + " in " + UnitName(step.within[0]) + " and " +
-               UnitName(step.within[1]) + ".";
+        return FillArguments(Translate("Explain", "Turbot fish on %1 in %2 and %3."),
+                             {digit, within(0), within(1)});
     case Technique::FinnedXWing:
+        return FillArguments(Translate("Explain", "Finned X-Wing on %1 in %2."),
+                             {digit, UnitList(step.within)});
     case Technique::SashimiXWing:
+        return FillArguments(Translate("Explain", "Sashimi X-Wing on %1 in %2."),
+                             {digit, UnitList(step.within)});
     case Technique::FinnedSwordfish:
+        return FillArguments(Translate("Explain", "Finned Swordfish on %1 in %2."),
+                             {digit, UnitList(step.within)});
     case Technique::SashimiSwordfish:
-        return FishName(step) + " on " + digit + " in " + UnitList(step.within) + ".";
+        return FillArguments(Translate("Explain", "Sashimi Swordfish on %1 in %2."),
+                             {digit, UnitList(step.within)});
     case Technique::WWing:
-        return "W-Wing on " + CellName(step.cells[0]) + " and " + CellName(step.cells[1]) + ".";
+        return FillArguments(Translate("Explain", "W-Wing on %1 and %2."),
+                             {CellName(step.cells[0]), CellName(step.cells[1])});
     case Technique::SimpleColouring:
-        return std::string(IsWrap(step) ? "Colour wrap" : "Colour trap") + " on " + digit + ".";
+        return FillArguments(IsWrap(step) ? Translate("Explain", "Colour wrap on %1.")
+                                          : Translate("Explain", "Colour trap on %1."),
+                             {digit});
     case Technique::XChain:
-        return "X-Chain on " + digit + " from " + NodeName(step.links[0].from) + " to " +
-               NodeName(step.links[step.links.count - 1].to) + ".";
+        return FillArguments(
+            Translate("Explain", "X-Chain on %1 from %2 to %3."),
+            {digit, NodeName(step.links[0].from), NodeName(step.links[step.links.count - 1].to)});
     case Technique::XYChain:
-        return "XY-Chain from " + NodeName(step.links[0].from) + " to " +
-               NodeName(step.links[step.links.count - 1].to) + ".";
+        return FillArguments(Translate("Explain", "XY-Chain from %1 to %2."),
+                             {NodeName(step.links[0].from), NodeName(step.links[step.links.count - 1].to)});
     case Technique::AlternatingChain:
-        return "Alternating inference chain from " + NodeText(step.links[0].from) + " to " +
-               NodeText(step.links[step.links.count - 1].to) + ".";
+        return FillArguments(Translate("Explain", "Alternating inference chain from %1 to %2."),
+                             {NodeText(step.links[0].from), NodeText(step.links[step.links.count - 1].to)});
     case Technique::AlsXz:
-        return "Almost locked sets in " + UnitName(step.within[0]) + " and " + UnitName(step.within[1]) + ".";
+        return FillArguments(Translate("Explain", "Almost locked sets in %1 and %2."),
+                             {within(0), within(1)});
     case Technique::AlsXyWing:
-        return "ALS-XY-Wing with its pivot set in " + UnitName(step.within[0]) + ".";
+        return FillArguments(Translate("Explain", "ALS-XY-Wing with its pivot set in %1."), {within(0)});
     case Technique::UnitForcingChain:
-        return "Unit forcing chain on " + DigitList(step.extra, "and") + " in " + UnitName(step.within[0]) +
-               ".";
+        return FillArguments(Translate("Explain", "Unit forcing chain on %1 in %2."),
+                             {DigitList(step.extra, Conjunction::And), within(0)});
     case Technique::CellForcingChain:
-        return "Cell forcing chain from " + CellName(step.cells[0]) + ".";
+        return FillArguments(Translate("Explain", "Cell forcing chain from %1."), {CellName(step.cells[0])});
     case Technique::Contradiction:
-        return "Proof by contradiction at " + CellName(step.cells[0]) + ".";
+        return FillArguments(Translate("Explain", "Proof by contradiction at %1."),
+                             {CellName(step.cells[0])});
     default:
         return {};
     }
@@ -363,68 +484,80 @@ std::string AdvancedTitle(const Step& step)
 
 std::string AdvancedDeduction(const Step& step, const CandidateBoard& board)
 {
-    const std::string digit = DigitList(step.digits, "and");
+    const std::string digit = DigitList(step.digits, Conjunction::And);
+    const auto orList = [](DigitSet digits) { return DigitList(digits, Conjunction::Or); };
+    const auto andList = [](DigitSet digits) { return DigitList(digits, Conjunction::And); };
     switch (step.technique) {
     case Technique::XYZWing: {
         const int pivot = step.cells[0];
-        return Capitalized(CellName(pivot)) + " can hold only " + DigitList(board.candidates[pivot], "or") +
-               "; " + CellName(step.cells[1]) + " only " + DigitList(board.candidates[step.cells[1]], "or") +
-               "; " + CellName(step.cells[2]) + " only " + DigitList(board.candidates[step.cells[2]], "or") +
-               ".  If the first does not hold " + digit +
-               ", one of the others does, so no cell that sees all three can hold " + digit + ".";
+        return Capitalized(FillArguments(
+            Translate("Explain",
+                      "%1 can hold only %2; %3 only %4; %5 only %6.  If the first does not hold %7, "
+                      "one of the others does, so no cell that sees all three can hold %7."),
+            {CellName(pivot), orList(board.candidates[pivot]), CellName(step.cells[1]),
+             orList(board.candidates[step.cells[1]]), CellName(step.cells[2]),
+             orList(board.candidates[step.cells[2]]), digit}));
     }
     case Technique::UniqueRectangle1:
-        return Capitalized(RectangleName(step)) +
-               " are four cells in two boxes, and three of them can hold only " +
-               DigitList(step.digits, "and") + ".  Were " + CellName(step.cells[3]) +
-               " to hold one of them too, the four cells could take the two digits either way round, and the "
-               "puzzle would have two solutions.  " +
-               ONE_SOLUTION + CellName(step.cells[3]) + " cannot hold " + DigitList(step.digits, "or") + ".";
+        return Capitalized(FillArguments(
+            Translate(
+                "Explain",
+                "%1 are four cells in two boxes, and three of them can hold only %2.  Were %3 to hold one "
+                "of them too, the four cells could take the two digits either way round, and the puzzle "
+                "would have two solutions.  This relies on the puzzle having one solution: %3 cannot hold "
+                "%4."),
+            {RectangleName(step), andList(step.digits), CellName(step.cells[3]), orList(step.digits)}));
     case Technique::UniqueRectangle2:
-        return Capitalized(RectangleName(step)) + " are four cells in two boxes; two of them can hold only " +
-               DigitList(step.digits, "and") + ", the other two only those and " +
-               DigitList(step.extra, "and") + ".  Were neither of the other two " +
-               DigitList(step.extra, "and") +
-               ", the four cells could take the two digits either way round, and the puzzle would have two "
-               "solutions.  " +
-               ONE_SOLUTION + CellName(step.cells[2]) + " or " + CellName(step.cells[3]) + " holds " +
-               DigitList(step.extra, "and") + ", and no cell that sees both can hold " +
-               DigitList(step.extra, "and") + ".";
+        return Capitalized(FillArguments(
+            Translate(
+                "Explain",
+                "%1 are four cells in two boxes; two of them can hold only %2, the other two only those and "
+                "%3.  Were neither of the other two %3, the four cells could take the two digits either way "
+                "round, and the puzzle would have two solutions.  This relies on the puzzle having one "
+                "solution: %4 or %5 holds %3, and no cell that sees both can hold %3."),
+            {RectangleName(step), andList(step.digits), andList(step.extra), CellName(step.cells[2]),
+             CellName(step.cells[3])}));
     case Technique::UniqueRectangle3: {
         const std::vector<int> subset = PartCells(step, 1);
         const DigitSet locked = static_cast<DigitSet>(step.extra | DigitsOfCells(board, subset));
-        return Capitalized(RectangleName(step)) + " are four cells in two boxes; two of them can hold only " +
-               DigitList(step.digits, "and") + ".  " + ONE_SOLUTION + CellName(step.cells[2]) + " or " +
-               CellName(step.cells[3]) + " holds one of " + DigitList(step.extra, "and") +
-               ", their digits beyond those two, or the four cells could take the two digits either way "
-               "round.  "
-               "With " +
-               CellList(subset) + ", which can hold only " + DigitList(DigitsOfCells(board, subset), "or") +
-               ", that leaves " + DigitList(locked, "and") + " to " +
-               Number(static_cast<int>(subset.size()) + 1) + " places in " + UnitName(step.within[0]) +
-               ", so no other cell of " + UnitName(step.within[0]) + " can hold " + DigitList(locked, "or") +
-               ".";
+        const int places = static_cast<int>(subset.size()) + 1;
+        const std::string roof = FillArguments(
+            Translate("Explain",
+                      "This relies on the puzzle having one solution: %1 or %2 holds one of %3, their "
+                      "digits beyond those two, or the four cells could take the two digits either way "
+                      "round."),
+            {CellName(step.cells[2]), CellName(step.cells[3]), andList(step.extra)});
+        const std::string subsetText = FillArguments(
+            Translate(
+                "Explain",
+                "With %1, which can hold only %2, that leaves %3 to %n places in %4, so no other cell of %4 "
+                "can hold %5.",
+                nullptr, places),
+            {CellList(subset), orList(DigitsOfCells(board, subset)), andList(locked),
+             UnitName(step.within[0]), orList(locked)});
+        return JoinSentences(JoinSentences(TwoCornersCanHoldOnly(step), roof), Capitalized(subsetText));
     }
     case Technique::UniqueRectangle4: {
         const DigitSet other = step.digits & static_cast<DigitSet>(~step.extra);
-        return Capitalized(RectangleName(step)) + " are four cells in two boxes; two of them can hold only " +
-               DigitList(step.digits, "and") + ".  In " + UnitName(step.within[0]) + ", " +
-               DigitList(step.extra, "and") + " can go only in " + CellName(step.cells[2]) + " and " +
-               CellName(step.cells[3]) + ", so one of them holds it; were either to hold " +
-               DigitList(other, "and") +
-               ", the four cells could take the two digits either way round, and the puzzle would have two "
-               "solutions.  " +
-               ONE_SOLUTION + "neither can hold " + DigitList(other, "and") + ".";
+        return JoinSentences(
+            TwoCornersCanHoldOnly(step),
+            FillArguments(
+                Translate("Explain",
+                          "In %1, %2 can go only in %3 and %4, so one of them holds it; were either to "
+                          "hold %5, the four cells could take the two digits either way round, and the "
+                          "puzzle would have two solutions.  This relies on the puzzle having one "
+                          "solution: neither can hold %5."),
+                {UnitName(step.within[0]), andList(step.extra), CellName(step.cells[2]),
+                 CellName(step.cells[3]), andList(other)}));
     }
     case Technique::BivalueGrave:
-        return "Every empty cell but " + CellName(step.placeCell) +
-               " can hold only two digits, and in every row, column and box each digit can go in two places "
-               "or "
-               "none, but for " +
-               digit + " in the units of " + CellName(step.placeCell) + ".  Were " +
-               CellName(step.placeCell) + " not " + digit +
-               ", the puzzle would have no solution or several.  " + ONE_SOLUTION + CellName(step.placeCell) +
-               " holds " + digit + ".";
+        return FillArguments(
+            Translate("Explain",
+                      "Every empty cell but %1 can hold only two digits, and in every row, column and box "
+                      "each digit can go in two places or none, but for %2 in the units of %1.  Were %1 "
+                      "not %2, the puzzle would have no solution or several.  This relies on the puzzle "
+                      "having one solution: %1 holds %2."),
+            {CellName(step.placeCell), digit});
     case Technique::Skyscraper:
     case Technique::TwoStringKite:
     case Technique::TurbotFish: {
@@ -432,133 +565,187 @@ std::string AdvancedDeduction(const Step& step, const CandidateBoard& board)
         const int inner1 = step.cells[1];
         const int inner2 = step.cells[2];
         const int outer2 = step.cells[3];
-        return "In " + UnitName(step.within[0]) + ", " + digit + " can go only in " +
-               CellsAcross(step.within[0], {std::min(outer1, inner1), std::max(outer1, inner1)}) +
-               ", and in " + UnitName(step.within[1]) + " only in " +
-               CellsAcross(step.within[1], {std::min(outer2, inner2), std::max(outer2, inner2)}) + ".  " +
-               Capitalized(CellName(inner1)) + " and " + CellName(inner2) +
-               " see each other, so they cannot both hold " + digit + ": " + CellName(outer1) + " or " +
-               CellName(outer2) + " holds it, and no cell that sees both can hold " + digit + ".";
+        const std::string places = FillArguments(
+            Translate("Explain", "In %1, %2 can go only in %3, and in %4 only in %5."),
+            {UnitName(step.within[0]), digit,
+             CellsAcross(step.within[0], {std::min(outer1, inner1), std::max(outer1, inner1)}),
+             UnitName(step.within[1]),
+             CellsAcross(step.within[1], {std::min(outer2, inner2), std::max(outer2, inner2)})});
+        const std::string seeing = FillArguments(
+            Translate("Explain",
+                      "%1 and %2 see each other, so they cannot both hold %3: %4 or %5 holds it, and no "
+                      "cell that sees both can hold %3."),
+            {CellName(inner1), CellName(inner2), digit, CellName(outer1), CellName(outer2)});
+        return JoinSentences(places, Capitalized(seeing));
     }
     case Technique::FinnedXWing:
     case Technique::SashimiXWing:
     case Technique::FinnedSwordfish:
     case Technique::SashimiSwordfish: {
         const std::vector<int> fins = PartCells(step, 1);
-        const int box = BoxOf(fins.front());
-        return "In " + UnitList(step.within) + ", " + digit + " can go only in " + UnitList(step.across) +
-               ", but for " + (fins.size() > 1 ? "the fins at " : "the fin at ") + CellList(fins) +
-               ".  Either " + (fins.size() > 1 ? "a fin holds " : "the fin holds ") + digit + ", or those " +
-               (KindOf(step.within[0]) == UnitKind::Row ? "rows" : "columns") + " hold it in " +
-               UnitList(step.across) + "; so no cell of " + UnitList(step.across) + " in " +
-               UnitName(BoxUnit(box)) + ", outside " + UnitList(step.within) + ", can hold " + digit + ".";
+        const bool rows = KindOf(step.within[0]) == UnitKind::Row;
+        std::string text;
+        if (fins.size() > 1)
+            text = rows ? Translate("Explain",
+                                    "In %1, %2 can go only in %3, but for the fins at %4.  Either a fin "
+                                    "holds %2, or those rows hold it in %3; so no cell of %3 in %5, "
+                                    "outside %1, can hold %2.")
+                        : Translate("Explain",
+                                    "In %1, %2 can go only in %3, but for the fins at %4.  Either a fin "
+                                    "holds %2, or those columns hold it in %3; so no cell of %3 in %5, "
+                                    "outside %1, can hold %2.");
+        else
+            text = rows ? Translate("Explain",
+                                    "In %1, %2 can go only in %3, but for the fin at %4.  Either the fin "
+                                    "holds %2, or those rows hold it in %3; so no cell of %3 in %5, "
+                                    "outside %1, can hold %2.")
+                        : Translate("Explain",
+                                    "In %1, %2 can go only in %3, but for the fin at %4.  Either the fin "
+                                    "holds %2, or those columns hold it in %3; so no cell of %3 in %5, "
+                                    "outside %1, can hold %2.");
+        return FillArguments(text, {UnitList(step.within), digit, UnitList(step.across), CellList(fins),
+                                    UnitName(BoxUnit(BoxOf(fins.front())))});
     }
-    case Technique::WWing: {
-        const std::string link = DigitList(step.extra, "and");
-        return Capitalized(CellName(step.cells[0])) + " and " + CellName(step.cells[1]) + " can hold only " +
-               DigitList(board.candidates[step.cells[0]], "and") + ".  In " + UnitName(step.within[0]) +
-               ", " + link + " can go only in " + CellName(step.cells[2]) + ", which sees the first, and " +
-               CellName(step.cells[3]) + ", which sees the second; so the two cells cannot both hold " +
-               link + ": one of them holds " + digit + ", and no cell that sees both can hold " + digit + ".";
-    }
+    case Technique::WWing:
+        return Capitalized(FillArguments(
+            Translate("Explain",
+                      "%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, "
+                      "and %7, which sees the second; so the two cells cannot both hold %5: one of them "
+                      "holds %8, and no cell that sees both can hold %8."),
+            {CellName(step.cells[0]), CellName(step.cells[1]), andList(board.candidates[step.cells[0]]),
+             UnitName(step.within[0]), andList(step.extra), CellName(step.cells[2]), CellName(step.cells[3]),
+             digit}));
     case Technique::SimpleColouring: {
         const std::string first = CellsOfPart(step, 0);
-        const std::string second = CellsOfPart(step, 1);
-        std::string text = "Joined by strong links (units where " + digit +
-                           " has only two places), the places of " + digit + " take two colours: " + first +
-                           " one, " + second + " the other.  One colour holds " + digit +
-                           " in all its cells.  ";
+        const std::string colours = FillArguments(
+            Translate("Explain",
+                      "Joined by strong links (units where %1 has only two places), the places of %1 "
+                      "take two colours: %2 one, %3 the other.  One colour holds %1 in all its cells."),
+            {digit, first, CellsOfPart(step, 1)});
         if (IsWrap(step))
-            return text + "Two cells of the first colour see each other, so it is not that one: none of " +
-                   first + " can hold " + digit + ".";
-        return text + "A cell that sees both colours cannot hold " + digit + ": " + StruckText(step) + ".";
+            return JoinSentences(colours,
+                                 FillArguments(Translate("Explain", "Two cells of the first colour see each "
+                                                                    "other, so it is not that one: none of "
+                                                                    "%1 can hold %2."),
+                                               {first, digit}));
+        return JoinSentences(colours,
+                             FillArguments(Translate("Explain", "A cell that sees both colours cannot hold "
+                                                                "%1: %2."),
+                                           {digit, StruckText(step)}));
     }
     case Technique::XChain:
     case Technique::XYChain:
     case Technique::AlternatingChain: {
         const ChainNode& start = step.links[0].from;
         const ChainNode& end = step.links[step.links.count - 1].to;
-        std::string text = ChainText(step) +
-                           ".  Of two candidates joined by =, one at least is true; of two joined "
-                           "by \xE2\x80\x93, one at most.  So ";
         if (start.digit == end.digit && step.eliminations.count > 0 && step.digits == DigitSetOf(start.digit))
-            return text + NodeName(start) + " or " + NodeName(end) + " holds " + Number(start.digit) +
-                   ", and no cell that sees both can hold " + Number(start.digit) + ".";
-        return text + NodeText(start) + " or " + NodeText(end) + " is true, and " + StruckText(step) + ".";
+            return FillArguments(Translate("Explain",
+                                           "%1.  Of two candidates joined by =, one at least is true; of "
+                                           "two joined by \xE2\x80\x93, one at most.  So %2 or %3 holds "
+                                           "%4, and no cell that sees both can hold %4."),
+                                 {ChainText(step), NodeName(start), NodeName(end), Number(start.digit)});
+        return FillArguments(Translate("Explain",
+                                       "%1.  Of two candidates joined by =, one at least is true; of two "
+                                       "joined by \xE2\x80\x93, one at most.  So %2 or %3 is true, and "
+                                       "%4."),
+                             {ChainText(step), NodeText(start), NodeText(end), StruckText(step)});
     }
     case Technique::AlsXz:
     case Technique::AlsXyWing: {
-        const bool wing = step.technique == Technique::AlsXyWing;
         std::vector<std::string> sets;
         for (int part = 0; part < step.parts.count; ++part) {
             const std::vector<int> cells = PartCells(step, part);
-            sets.push_back(CellList(cells) + " can hold only " +
-                           DigitList(DigitsOfCells(board, cells), "and"));
+            sets.push_back(
+                FillArguments(Translate("Explain", "%1 can hold only %2", "a set of cells and its digits"),
+                              {CellList(cells), andList(DigitsOfCells(board, cells))}));
         }
-        std::string text = Capitalized(Joined(sets, "and")) +
-                           ": each set has one digit more than cells, so it holds all its digits but one.  ";
-        const std::string x = DigitList(step.extra, "and");
-        if (!wing)
-            return text + "Every " + x + " of the one sees every " + x +
-                   " of the other, so at most one of them holds " + x +
-                   ", and the other holds all its other digits: one of them holds " + digit +
-                   ", and no cell that sees every " + digit + " of both can hold " + digit + ".";
-        const std::string y = DigitList(step.otherExtra, "and");
-        return text + "The first set, the pivot, shares " + x + " with the second and " + y +
-               " with the third, and of two sets that share one of those, at most one holds it.  The pivot "
-               "lacks "
-               "only one of its digits, so it holds " +
-               x + " or " + y + "; so the second lacks " + x + " or the third lacks " + y +
-               ", and that one holds all its other digits: one of them holds " + digit +
-               ", and no cell that sees every " + digit + " of both can hold " + digit + ".";
+        const std::string setsText = Capitalized(FillArguments(
+            Translate("Explain",
+                      "%1: each set has one digit more than cells, so it holds all its digits but one."),
+            {Joined(sets, Conjunction::And)}));
+        const std::string x = andList(step.extra);
+        if (step.technique == Technique::AlsXz)
+            return JoinSentences(
+                setsText,
+                FillArguments(Translate("Explain",
+                                        "Every %1 of the one sees every %1 of the other, so at most one "
+                                        "of them holds %1, and the other holds all its other digits: one "
+                                        "of them holds %2, and no cell that sees every %2 of both can "
+                                        "hold %2."),
+                              {x, digit}));
+        return JoinSentences(
+            setsText,
+            FillArguments(Translate("Explain",
+                                    "The first set, the pivot, shares %1 with the second and %2 with the "
+                                    "third, and of two sets that share one of those, at most one holds "
+                                    "it.  The pivot lacks only one of its digits, so it holds %1 or %2; "
+                                    "so the second lacks %1 or the third lacks %2, and that one holds "
+                                    "all its other digits: one of them holds %3, and no cell that sees "
+                                    "every %3 of both can hold %3."),
+                          {x, andList(step.otherExtra), digit}));
     }
     case Technique::UnitForcingChain:
     case Technique::CellForcingChain: {
         const std::vector<std::pair<int, int>> branches = Branches(step);
-        std::string text;
-        if (step.technique == Technique::CellForcingChain)
-            text = Capitalized(CellName(step.cells[0])) + " can hold only " + DigitList(step.extra, "or") +
-                   ".  ";
-        else
-            text = "In " + UnitName(step.within[0]) + ", " + DigitList(step.extra, "and") +
-                   " can go only in " + CellsAcross(step.within[0], PartCells(step, 0)) + ".  ";
+        const std::string start = step.technique == Technique::CellForcingChain
+                                      ? CanHoldOnly(step.cells[0], step.extra)
+                                      : CanGoOnlyIn(step.within[0], andList(step.extra),
+                                                    CellsAcross(step.within[0], PartCells(step, 0)));
         std::vector<std::string> cases;
         for (std::size_t b = 0; b < branches.size(); ++b) {
             const auto& [cell, assumed] = branches[b];
-            std::string branch = "if " + CellName(cell) + " holds " + Number(assumed);
             const std::string placed =
                 Placements(step, static_cast<int>(b), step.placeCell, LowestDigit(step.digits));
-            branch += placed.empty() ? ", that alone rules it out" : ", singles give " + placed;
-            cases.push_back(branch);
+            if (placed.empty())
+                cases.push_back(FillArguments(Translate("Explain", "if %1 holds %2, that alone rules it out",
+                                                        "a branch of a forcing chain"),
+                                              {CellName(cell), Number(assumed)}));
+            else
+                cases.push_back(FillArguments(
+                    Translate("Explain", "if %1 holds %2, singles give %3", "a branch of a forcing chain"),
+                    {CellName(cell), Number(assumed), placed}));
         }
-        std::string joined;
-        for (std::size_t i = 0; i < cases.size(); ++i)
-            joined += (i == 0 ? "" : "; ") + cases[i];
-        text += Capitalized(joined) + ".  Either way, ";
-        if (step.placeCell >= 0)
-            return text + CellName(step.placeCell) + " holds " + digit + ".";
-        return text + StruckText(step) + ".";
+        const std::string either =
+            step.placeCell >= 0
+                ? FillArguments(
+                      Translate("Explain", "%1.  Either way, %2 holds %3.", "a forcing chain's branches"),
+                      {Capitalized(Clauses(cases)), CellName(step.placeCell), digit})
+                : FillArguments(Translate("Explain", "%1.  Either way, %2.", "a forcing chain's branches"),
+                                {Capitalized(Clauses(cases)), StruckText(step)});
+        return JoinSentences(start, either);
     }
     case Technique::Contradiction: {
         const std::string assumed = Number(LowestDigit(step.extra));
         if (step.nesting >= 2)
-            return "If " + CellName(step.cells[0]) + " were " + assumed +
-                   ", every way to fill the grid on from there would come to a cell with no candidate left, "
-                   "as a "
-                   "search shows.  So " +
-                   CellName(step.cells[0]) + " is not " + assumed + ".";
-        return "If " + CellName(step.cells[0]) + " were " + assumed + ", " + ProofText(step, 0) + ".  So " +
-               CellName(step.cells[0]) + " is not " + assumed + ".";
+            return FillArguments(Translate("Explain",
+                                           "If %1 were %2, every way to fill the grid on from there would "
+                                           "come to a cell with no candidate left, as a search shows.  So "
+                                           "%1 is not %2."),
+                                 {CellName(step.cells[0]), assumed});
+        return FillArguments(Translate("Explain", "If %1 were %2, %3.  So %1 is not %2."),
+                             {CellName(step.cells[0]), assumed, ProofText(step, 0)});
     }
     default:
         return {};
     }
 }
 
+// "A place for 5 in row 3."
+std::string PlaceFor(const std::string& digits, int unit)
+{
+    return FillArguments(Translate("Explain", "A place for %1 in %2."), {digits, UnitName(unit)});
+}
+
+// The line of a fish's cell that the fish is built on.
+int FishLine(const Step& step, int cell)
+{
+    return KindOf(step.within[0]) == UnitKind::Row ? RowUnit(RowOf(cell)) : ColumnUnit(ColumnOf(cell));
+}
+
 std::string AdvancedWhy(const Step& step, const CandidateBoard& board, int cell)
 {
-    const std::string digit = DigitList(step.digits, "and");
-    const std::string candidates = DigitList(board.candidates[cell], "or");
+    const std::string digit = DigitList(step.digits, Conjunction::And);
+    const std::string candidates = DigitList(board.candidates[cell], Conjunction::Or);
     const auto position = [&step](int of) {
         for (int i = 0; i < step.cells.count; ++i)
             if (step.cells[i] == of)
@@ -568,37 +755,40 @@ std::string AdvancedWhy(const Step& step, const CandidateBoard& board, int cell)
     const int at = position(cell);
     switch (step.technique) {
     case Technique::XYZWing:
-        return std::string(at == 0 ? "The pivot" : "A wing") + ": can hold only " + candidates + ".";
+        return PivotOrWing(at == 0, candidates);
     case Technique::UniqueRectangle1:
     case Technique::UniqueRectangle2:
     case Technique::UniqueRectangle3:
     case Technique::UniqueRectangle4:
         if (at >= 4)
-            return "With the rectangle's roof, part of a subset: can hold only " + candidates + ".";
-        return "A corner of the rectangle: can hold only " + candidates + ".";
+            return FillArguments(
+                Translate("Explain", "With the rectangle's roof, part of a subset: can hold only %1."),
+                {candidates});
+        return FillArguments(Translate("Explain", "A corner of the rectangle: can hold only %1."),
+                             {candidates});
     case Technique::BivalueGrave:
-        return "The one cell with three candidates: " + candidates + ".";
+        return FillArguments(Translate("Explain", "The one cell with three candidates: %1."), {candidates});
     case Technique::Skyscraper:
     case Technique::TwoStringKite:
     case Technique::TurbotFish:
-        return "A place for " + digit + " in " + UnitName(step.within[at < 2 ? 0 : 1]) + ".";
+        return PlaceFor(digit, step.within[at < 2 ? 0 : 1]);
     case Technique::FinnedXWing:
     case Technique::SashimiXWing:
     case Technique::FinnedSwordfish:
-    case Technique::SashimiSwordfish: {
-        const bool rows = KindOf(step.within[0]) == UnitKind::Row;
-        const std::string line = UnitName(rows ? RowUnit(RowOf(cell)) : ColumnUnit(ColumnOf(cell)));
+    case Technique::SashimiSwordfish:
         if (at >= step.parts[0])
-            return "A fin: a place for " + digit + " in " + line + " outside " + UnitList(step.across) + ".";
-        return "A place for " + digit + " in " + line + ".";
-    }
+            return FillArguments(Translate("Explain", "A fin: a place for %1 in %2 outside %3."),
+                                 {digit, UnitName(FishLine(step, cell)), UnitList(step.across)});
+        return PlaceFor(digit, FishLine(step, cell));
     case Technique::WWing:
         if (at < 2)
-            return "A wing: can hold only " + candidates + ".";
-        return "One of the two places for " + DigitList(step.extra, "and") + " in " +
-               UnitName(step.within[0]) + ".";
+            return PivotOrWing(false, candidates);
+        return FillArguments(Translate("Explain", "One of the two places for %1 in %2."),
+                             {DigitList(step.extra, Conjunction::And), UnitName(step.within[0])});
     case Technique::SimpleColouring:
-        return digit + " here takes the " + (at < step.parts[0] ? "first" : "second") + " colour.";
+        return FillArguments(at < step.parts[0] ? Translate("Explain", "%1 here takes the first colour.")
+                                                : Translate("Explain", "%1 here takes the second colour."),
+                             {digit});
     case Technique::XChain:
     case Technique::XYChain:
     case Technique::AlternatingChain: {
@@ -610,29 +800,35 @@ std::string AdvancedWhy(const Step& step, const CandidateBoard& board, int cell)
                     std::find(nodes.begin(), nodes.end(), NodeText(node)) == nodes.end())
                     nodes.push_back(NodeText(node));
         }
-        return "On the chain: " + Joined(nodes, "and") + ".";
+        return FillArguments(Translate("Explain", "On the chain: %1."), {Joined(nodes, Conjunction::And)});
     }
     case Technique::AlsXz:
     case Technique::AlsXyWing: {
-        static constexpr const char* ordinals[] = {"first", "second", "third"};
         int part = 0;
         for (int first = 0; part < step.parts.count && at >= first + step.parts[part]; ++part)
             first += step.parts[part];
-        return std::string("In the ") + ordinals[std::min(part, 2)] + " almost locked set: can hold only " +
-               candidates + ".";
+        const std::string text =
+            part == 0   ? Translate("Explain", "In the first almost locked set: can hold only %1.")
+            : part == 1 ? Translate("Explain", "In the second almost locked set: can hold only %1.")
+                        : Translate("Explain", "In the third almost locked set: can hold only %1.");
+        return FillArguments(text, {candidates});
     }
     case Technique::UnitForcingChain:
     case Technique::CellForcingChain:
     case Technique::Contradiction: {
         if (cell == step.placeCell)
-            return "Holds " + digit + " either way.";
+            return FillArguments(Translate("Explain", "Holds %1 either way."), {digit});
         if (at < step.parts[0]) {
+            const std::string assumed = DigitList(step.extra, Conjunction::And);
             if (step.technique == Technique::Contradiction)
-                return "Assumed to hold " + DigitList(step.extra, "and") + ".";
+                return FillArguments(Translate("Explain", "Assumed to hold %1."), {assumed});
             if (step.technique == Technique::CellForcingChain)
-                return "Each of its candidates, " + candidates + ", leads to the same deduction.";
-            return "A place for " + DigitList(step.extra, "and") + " in " + UnitName(step.within[0]) +
-                   ": each leads to the same deduction.";
+                return FillArguments(
+                    Translate("Explain", "Each of its candidates, %1, leads to the same deduction."),
+                    {candidates});
+            return FillArguments(
+                Translate("Explain", "A place for %1 in %2: each leads to the same deduction."),
+                {assumed, UnitName(step.within[0])});
         }
         std::vector<std::string> would;
         const std::vector<std::pair<int, int>> branches =
@@ -643,52 +839,74 @@ std::string AdvancedWhy(const Step& step, const CandidateBoard& board, int cell)
             if (!link.placed || link.to.cells[0] != cell || link.branch >= branches.size())
                 continue;
             const auto& [from, assumed] = branches[link.branch];
-            would.push_back("would hold " + Number(link.to.digit) + " if " + CellName(from) + " held " +
-                            Number(assumed));
+            would.push_back(
+                FillArguments(Translate("Explain", "would hold %1 if %2 held %3",
+                                        "what a cell of a forcing chain would hold in one branch"),
+                              {Number(link.to.digit), CellName(from), Number(assumed)}));
         }
         for (const TrialEnd& end : step.ends)
             if (cell == end.cell)
-                would.push_back("would then have no candidate left");
+                would.push_back(
+                    Translate("Explain", "would then have no candidate left", "a cell where a trial ends"));
         if (would.empty())
-            return "Loses a candidate on the way.";
-        return Capitalized(Joined(would, "and")) + ".";
+            return Translate("Explain", "Loses a candidate on the way.");
+        return Capitalized(
+            FillArguments(Translate("Explain", "%1.", "a sentence made of what a cell would hold"),
+                          {Joined(would, Conjunction::And)}));
     }
     default:
         return {};
     }
 }
 
+// "Naked pair in row 4." and the like.
+std::string SubsetTitle(const Step& step, bool naked)
+{
+    const int size = SubsetSize(step);
+    std::string text;
+    if (naked)
+        text = size == 2   ? Translate("Explain", "Naked pair in %1.")
+               : size == 3 ? Translate("Explain", "Naked triple in %1.")
+                           : Translate("Explain", "Naked quad in %1.");
+    else
+        text = size == 2   ? Translate("Explain", "Hidden pair in %1.")
+               : size == 3 ? Translate("Explain", "Hidden triple in %1.")
+                           : Translate("Explain", "Hidden quad in %1.");
+    return FillArguments(text, {UnitName(step.within[0])});
+}
+
 } // namespace
 
 std::string StepTitle(const Step& step)
 {
-    const std::string digit = DigitList(step.digits, "and");
+    const std::string digit = DigitList(step.digits, Conjunction::And);
     switch (step.technique) {
     case Technique::HiddenSingleBox:
     case Technique::HiddenSingleLine:
-        return "Hidden single in " + UnitName(step.within[0]) + ".";
+        return FillArguments(Translate("Explain", "Hidden single in %1."), {UnitName(step.within[0])});
     case Technique::NakedSingle:
-        return "Naked single at " + CellName(step.placeCell) + ".";
+        return FillArguments(Translate("Explain", "Naked single at %1."), {CellName(step.placeCell)});
     case Technique::Pointing:
     case Technique::Claiming:
-        return "Locked candidates: in " + UnitName(step.within[0]) + ", " + digit + " can go only in " +
-               UnitName(step.across[0]) + ".";
+        return FillArguments(Translate("Explain", "Locked candidates: in %1, %2 can go only in %3."),
+                             {UnitName(step.within[0]), digit, UnitName(step.across[0])});
     case Technique::NakedPair:
     case Technique::NakedTriple:
     case Technique::NakedQuad:
-        return "Naked " + SubsetName(step) + " in " + UnitName(step.within[0]) + ".";
+        return SubsetTitle(step, true);
     case Technique::HiddenPair:
     case Technique::HiddenTriple:
     case Technique::HiddenQuad:
-        return "Hidden " + SubsetName(step) + " in " + UnitName(step.within[0]) + ".";
+        return SubsetTitle(step, false);
     case Technique::XWing:
-        return "X-Wing on " + digit + " in " + UnitList(step.within) + ".";
+        return FillArguments(Translate("Explain", "X-Wing on %1 in %2."), {digit, UnitList(step.within)});
     case Technique::Swordfish:
-        return "Swordfish on " + digit + " in " + UnitList(step.within) + ".";
+        return FillArguments(Translate("Explain", "Swordfish on %1 in %2."), {digit, UnitList(step.within)});
     case Technique::Jellyfish:
-        return "Jellyfish on " + digit + " in " + UnitList(step.within) + ".";
+        return FillArguments(Translate("Explain", "Jellyfish on %1 in %2."), {digit, UnitList(step.within)});
     case Technique::XYWing:
-        return "XY-Wing with its pivot at " + CellName(step.cells[0]) + ".";
+        return FillArguments(Translate("Explain", "XY-Wing with its pivot at %1."),
+                             {CellName(step.cells[0])});
     default:
         return AdvancedTitle(step);
     }
@@ -696,46 +914,55 @@ std::string StepTitle(const Step& step)
 
 std::string StepDeduction(const Step& step, const CandidateBoard& board)
 {
-    const std::string digit = DigitList(step.digits, "and");
+    const std::string digit = DigitList(step.digits, Conjunction::And);
     switch (step.technique) {
     case Technique::HiddenSingleBox:
     case Technique::HiddenSingleLine:
-        return "In " + UnitName(step.within[0]) + ", " + digit + " can go only in " +
-               CellsAcross(step.within[0], {step.placeCell}) + ".";
+        return CanGoOnlyIn(step.within[0], digit, CellsAcross(step.within[0], {step.placeCell}));
     case Technique::NakedSingle:
-        return Capitalized(CellName(step.placeCell)) + " can hold only " + digit + ".";
+        return CanHoldOnly(step.placeCell, step.digits);
     case Technique::Pointing:
     case Technique::Claiming:
-        return "In " + UnitName(step.within[0]) + ", " + digit + " can go only in " +
-               UnitName(step.across[0]) + " (" +
-               CellsAcross(step.technique == Technique::Pointing ? step.across[0] : step.within[0],
-                           CellsOf(step)) +
-               "), so no other cell of " + UnitName(step.across[0]) + " can hold " + digit + ".";
+        return FillArguments(
+            Translate("Explain", "In %1, %2 can go only in %3 (%4), so no other cell of %3 can hold %2."),
+            {UnitName(step.within[0]), digit, UnitName(step.across[0]),
+             CellsAcross(step.technique == Technique::Pointing ? step.across[0] : step.within[0],
+                         CellsOf(step))});
     case Technique::NakedPair:
     case Technique::NakedTriple:
     case Technique::NakedQuad:
-        return Capitalized(CellList(CellsOf(step))) + " can hold only " + digit +
-               " between them, so no other cell of " + UnitName(step.within[0]) + " can hold " +
-               DigitList(step.digits, "or") + ".";
+        return Capitalized(FillArguments(
+            Translate("Explain", "%1 can hold only %2 between them, so no other cell of %3 can hold %4."),
+            {CellList(CellsOf(step)), digit, UnitName(step.within[0]),
+             DigitList(step.digits, Conjunction::Or)}));
     case Technique::HiddenPair:
     case Technique::HiddenTriple:
     case Technique::HiddenQuad:
-        return "In " + UnitName(step.within[0]) + ", the digits " + digit + " can go only in " +
-               CellsAcross(step.within[0], CellsOf(step)) + ", so those cells can hold no other digit.";
+        return FillArguments(Translate("Explain",
+                                       "In %1, the digits %2 can go only in %3, so those cells can hold "
+                                       "no other digit."),
+                             {UnitName(step.within[0]), digit, CellsAcross(step.within[0], CellsOf(step))});
     case Technique::XWing:
     case Technique::Swordfish:
     case Technique::Jellyfish:
-        return "In " + UnitList(step.within) + ", " + digit + " can go only in " + UnitList(step.across) +
-               ", so no other cell of those " +
-               (KindOf(step.across[0]) == UnitKind::Row ? "rows" : "columns") + " can hold " + digit + ".";
+        return FillArguments(
+            KindOf(step.across[0]) == UnitKind::Row
+                ? Translate("Explain", "In %1, %2 can go only in %3, so no other cell of those rows "
+                                       "can hold %2.")
+                : Translate("Explain", "In %1, %2 can go only in %3, so no other cell of those "
+                                       "columns can hold %2."),
+            {UnitList(step.within), digit, UnitList(step.across)});
     case Technique::XYWing: {
         const int pivot = step.cells[0];
         const DigitSet x = board.candidates[pivot] & board.candidates[step.cells[1]];
         const DigitSet y = board.candidates[pivot] & board.candidates[step.cells[2]];
-        return Capitalized(CellName(pivot)) + " can hold only " + DigitList(board.candidates[pivot], "or") +
-               ".  If it holds " + DigitList(x, "and") + ", " + CellName(step.cells[1]) + " holds " + digit +
-               "; if it holds " + DigitList(y, "and") + ", " + CellName(step.cells[2]) + " holds " + digit +
-               ".  Either way, no cell that sees both can hold " + digit + ".";
+        return Capitalized(FillArguments(
+            Translate("Explain",
+                      "%1 can hold only %2.  If it holds %3, %4 holds %5; if it holds %6, %7 holds %5.  "
+                      "Either way, no cell that sees both can hold %5."),
+            {CellName(pivot), DigitList(board.candidates[pivot], Conjunction::Or),
+             DigitList(x, Conjunction::And), CellName(step.cells[1]), digit, DigitList(y, Conjunction::And),
+             CellName(step.cells[2])}));
     }
     default:
         return AdvancedDeduction(step, board);
@@ -744,46 +971,51 @@ std::string StepDeduction(const Step& step, const CandidateBoard& board)
 
 std::string TargetWhy(const Step& step)
 {
-    const std::string digit = DigitList(step.digits, "and");
+    const std::string digit = DigitList(step.digits, Conjunction::And);
     if (step.technique == Technique::NakedSingle)
-        return "Can hold only " + digit + ".";
-    return digit + " can go only here in " + UnitName(step.within[0]) + ".";
+        return FillArguments(Translate("Explain", "Can hold only %1."), {digit});
+    return FillArguments(Translate("Explain", "%1 can go only here in %2."),
+                         {digit, UnitName(step.within[0])});
 }
 
 std::string WitnessWhy(const Step& step, int digit)
 {
-    const std::string name = Number(digit);
     if (step.technique == Technique::NakedSingle)
-        return "Holds " + name + ", which rules " + name + " out of " + CellName(step.placeCell) + ".";
-    return "Holds " + name + ", which rules " + name + " out of cells of " + UnitName(step.within[0]) + ".";
+        return FillArguments(Translate("Explain", "Holds %1, which rules %1 out of %2."),
+                             {Number(digit), CellName(step.placeCell)});
+    return FillArguments(Translate("Explain", "Holds %1, which rules %1 out of cells of %2."),
+                         {Number(digit), UnitName(step.within[0])});
 }
 
 std::string PatternWhy(const Step& step, const CandidateBoard& board, int cell)
 {
-    const std::string digit = DigitList(step.digits, "and");
+    const std::string digit = DigitList(step.digits, Conjunction::And);
+    const std::string candidates = DigitList(board.candidates[cell], Conjunction::Or);
     switch (step.technique) {
     case Technique::Pointing:
     case Technique::Claiming:
-        return digit + " can go here in " + UnitName(step.within[0]) + ".";
+        return FillArguments(Translate("Explain", "%1 can go here in %2."),
+                             {digit, UnitName(step.within[0])});
     case Technique::NakedPair:
     case Technique::NakedTriple:
-    case Technique::NakedQuad:
-        return "Part of the " + SubsetName(step) + ": can hold only " +
-               DigitList(board.candidates[cell], "or") + ".";
+    case Technique::NakedQuad: {
+        const int size = SubsetSize(step);
+        return FillArguments(size == 2   ? Translate("Explain", "Part of the pair: can hold only %1.")
+                             : size == 3 ? Translate("Explain", "Part of the triple: can hold only %1.")
+                                         : Translate("Explain", "Part of the quad: can hold only %1."),
+                             {candidates});
+    }
     case Technique::HiddenPair:
     case Technique::HiddenTriple:
     case Technique::HiddenQuad:
-        return "One of the places for " + digit + " in " + UnitName(step.within[0]) + ".";
+        return FillArguments(Translate("Explain", "One of the places for %1 in %2."),
+                             {digit, UnitName(step.within[0])});
     case Technique::XWing:
     case Technique::Swordfish:
-    case Technique::Jellyfish: {
-        const bool rows = KindOf(step.within[0]) == UnitKind::Row;
-        return "A place for " + digit + " in " +
-               UnitName(rows ? RowUnit(RowOf(cell)) : ColumnUnit(ColumnOf(cell))) + ".";
-    }
+    case Technique::Jellyfish:
+        return PlaceFor(digit, FishLine(step, cell));
     case Technique::XYWing:
-        return std::string(cell == step.cells[0] ? "The pivot" : "A wing") + ": can hold only " +
-               DigitList(board.candidates[cell], "or") + ".";
+        return PivotOrWing(cell == step.cells[0], candidates);
     case Technique::HiddenSingleBox:
     case Technique::HiddenSingleLine:
     case Technique::NakedSingle:
@@ -793,68 +1025,80 @@ std::string PatternWhy(const Step& step, const CandidateBoard& board, int cell)
     }
 }
 
-std::string LosesWhy(DigitSet digits) { return "Loses " + DigitList(digits, "and") + "."; }
+std::string LosesWhy(DigitSet digits)
+{
+    return FillArguments(Translate("Explain", "Loses %1."), {DigitList(digits, Conjunction::And)});
+}
 
 std::string ClashTitle(int cell, int digit, int partner)
 {
-    return Capitalized(CellName(cell)) + " holds " + Number(digit) + ", which clashes with " +
-           CellName(partner) + ".";
+    return Capitalized(FillArguments(Translate("Explain", "%1 holds %2, which clashes with %3."),
+                                     {CellName(cell), Number(digit), CellName(partner)}));
 }
 
 std::string ClashDeduction(int unit, int digit, const std::vector<int>& cells)
 {
-    return Capitalized(UnitName(unit)) + " holds " + Number(digit) + " twice, in " +
-           CellsAcross(unit, cells) + ".";
+    return Capitalized(FillArguments(Translate("Explain", "%1 holds %2 twice, in %3."),
+                                     {UnitName(unit), Number(digit), CellsAcross(unit, cells)}));
 }
 
 std::string ClashWhy(int digit, int partner)
 {
-    return "Holds " + Number(digit) + ", which clashes with " + CellName(partner) + ".";
+    return FillArguments(Translate("Explain", "Holds %1, which clashes with %2."),
+                         {Number(digit), CellName(partner)});
 }
 
 std::string ClashPartnerWhy(int unit, int digit)
 {
-    return "Holds the other " + Number(digit) + " of " + UnitName(unit) + ".";
+    return FillArguments(Translate("Explain", "Holds the other %1 of %2."), {Number(digit), UnitName(unit)});
 }
 
 std::string WrongDigitTitle(int cell, int digit)
 {
-    return Capitalized(CellName(cell)) + " holds " + Number(digit) + ", which does not fit the solution.";
+    return Capitalized(FillArguments(Translate("Explain", "%1 holds %2, which does not fit the solution."),
+                                     {CellName(cell), Number(digit)}));
 }
 
 std::string WrongDigitDeduction(int cell)
 {
-    return "The solution has another digit at " + CellName(cell) + ".";
+    return FillArguments(Translate("Explain", "The solution has another digit at %1."), {CellName(cell)});
 }
 
 std::string WrongDigitWhy(int digit)
 {
-    return "Holds " + Number(digit) + ", which does not fit the solution.";
+    return FillArguments(Translate("Explain", "Holds %1, which does not fit the solution."), {Number(digit)});
 }
 
 std::string WrongMarksTitle(int cell)
 {
-    return "The pencil marks at " + CellName(cell) + " leave out its digit.";
+    return FillArguments(Translate("Explain", "The pencil marks at %1 leave out its digit."),
+                         {CellName(cell)});
 }
 
 std::string WrongMarksDeduction(int cell, DigitSet marks)
 {
-    return Capitalized(CellName(cell)) + " is marked " + DigitList(marks, "and") +
-           ", but the solution has another digit there.";
+    return Capitalized(
+        FillArguments(Translate("Explain", "%1 is marked %2, but the solution has another digit there."),
+                      {CellName(cell), DigitList(marks, Conjunction::And)}));
 }
 
 std::string WrongMarksWhy(DigitSet marks)
 {
-    return "Pencil marks " + DigitList(marks, "and") + " leave out its digit.";
+    return FillArguments(Translate("Explain", "Pencil marks %1 leave out its digit."),
+                         {DigitList(marks, Conjunction::And)});
 }
 
 std::string NoCompletionText(bool clues)
 {
-    return clues ? "The clues have no solution." : "No completion exists for the digits shown.";
+    return clues ? Translate("Explain", "The clues have no solution.")
+                 : Translate("Explain", "No completion exists for the digits shown.");
 }
 
 std::string SeveralSolutionsText(bool clues)
 {
-    return std::string(clues ? "The clues allow" : "The digits shown allow") +
-           " more than one solution.  HINT shows a digit of one of them.";
+    return clues ? Translate("Explain",
+                             "The clues allow more than one solution.  HINT shows a digit of one of them.")
+                 : Translate(
+                       "Explain",
+                       "The digits shown allow more than one solution.  HINT shows a digit of one of them.");
 }

@@ -1,6 +1,7 @@
 // explain_text.h: every text Explain Next Step says, and the names of cells, units and digit
 // lists they are made of. Rows, columns, boxes and digits are counted from 1; boxes run
-// row by row from the top left. Sentences are separated by two blanks.
+// row by row from the top left. Sentences are separated by two blanks. Each text is in the
+// player's language (translation.h, context "Explain"); with no translator, English.
 #pragma once
 
 #include <string>
@@ -8,9 +9,13 @@
 
 #include "candidates.h"
 #include "techniques.h"
+#include "translation.h"
 
-// "4", "4 and 8", "1, 4 and 8" (or with "or").
-std::string DigitList(DigitSet digits, const char* conjunction);
+// The word before a list's last item.
+enum class Conjunction { And, Or };
+
+// "4", "4 and 8", "1, 4 and 8" (or "1, 4 or 8").
+std::string DigitList(DigitSet digits, Conjunction conjunction);
 // Cells by their names, shortened where they share a line: "row 3, columns 2 and 5",
 // "column 4, rows 1 and 5", "row 1, column 4 and row 2, column 6".
 std::string CellList(const std::vector<int>& cells);
@@ -46,7 +51,9 @@ std::string WrongMarksWhy(DigitSet marks);
 std::string NoCompletionText(bool clues);
 std::string SeveralSolutionsText(bool clues);
 
-inline constexpr const char* SOLVED_TEXT = "The puzzle is solved.  There is no next step.";
+// In English; shown as Translate("Explain", text).
+inline constexpr const char* SOLVED_TEXT =
+    TRANSLATABLE("Explain", "The puzzle is solved.  There is no next step.");
 inline constexpr const char* STUCK_TEXT =
-    "No step is left that singles, locked candidates, pairs, triples, "
-    "X-Wings, Swordfish or XY-Wings can find.  Press HINT to reveal a digit.";
+    TRANSLATABLE("Explain", "No step is left that singles, locked candidates, pairs, triples, "
+                            "X-Wings, Swordfish or XY-Wings can find.  Press HINT to reveal a digit.");

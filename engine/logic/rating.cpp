@@ -4,55 +4,66 @@
 #include <algorithm>
 
 #include "solution_count.h"
+#include "translation.h"
 
 namespace {
 
+// The names in English, shown as Translate("Techniques", ...).
 struct TechniqueInfo {
     const char* name;
-    const char* article; // "a", "an", or "" for a name said without one
-    int base;            // in tenths
+    const char* withArticle; // as the name is said in a sentence: "a hidden single", "pointing"
+    int base;                // in tenths
 };
 
 // In the library's order (techniques.h).
 constexpr TechniqueInfo TECHNIQUES[TECHNIQUE_COUNT] = {
-    {"hidden single", "a", 12},
-    {"hidden single", "a", 15},
-    {"naked single", "a", 23},
-    {"pointing", "", 26},
-    {"claiming", "", 28},
-    {"naked pair", "a", 30},
-    {"hidden pair", "a", 34},
-    {"X-Wing", "an", 32},
-    {"naked triple", "a", 36},
-    {"Swordfish", "a", 38},
-    {"hidden triple", "a", 40},
-    {"XY-Wing", "an", 42},
-    {"XYZ-Wing", "an", 44},
-    {"unique rectangle of type 1", "a", 45},
-    {"unique rectangle of type 2", "a", 45},
-    {"unique rectangle of type 3", "a", 45},
-    {"unique rectangle of type 4", "a", 45},
-    {"naked quad", "a", 50},
-    {"Jellyfish", "a", 52},
-    {"hidden quad", "a", 54},
-    {"bivalue universal grave", "a", 56},
-    {"Skyscraper", "a", 65},
-    {"2-String Kite", "a", 65},
-    {"Turbot fish", "a", 66},
-    {"finned X-Wing", "a", 66},
-    {"sashimi X-Wing", "a", 66},
-    {"W-Wing", "a", 66},
-    {"finned Swordfish", "a", 67},
-    {"sashimi Swordfish", "a", 67},
-    {"simple colouring", "", 67},
-    {"X-Chain", "an", 66},
-    {"XY-Chain", "an", 66},
-    {"alternating inference chain", "an", 70},
-    {"ALS-XZ", "an", 74},
-    {"ALS-XY-Wing", "an", 75},
-    {"unit forcing chain", "a", 82},
-    {"cell forcing chain", "a", 83},
-    {"proof by contradiction", "a", 88},
+    {TRANSLATABLE("Techniques", "hidden single"), TRANSLATABLE("Techniques", "a hidden single"), 12},
+    {TRANSLATABLE("Techniques", "hidden single"), TRANSLATABLE("Techniques", "a hidden single"), 15},
+    {TRANSLATABLE("Techniques", "naked single"), TRANSLATABLE("Techniques", "a naked single"), 23},
+    {TRANSLATABLE("Techniques", "pointing"), TRANSLATABLE("Techniques", "pointing"), 26},
+    {TRANSLATABLE("Techniques", "claiming"), TRANSLATABLE("Techniques", "claiming"), 28},
+    {TRANSLATABLE("Techniques", "naked pair"), TRANSLATABLE("Techniques", "a naked pair"), 30},
+    {TRANSLATABLE("Techniques", "hidden pair"), TRANSLATABLE("Techniques", "a hidden pair"), 34},
+    {TRANSLATABLE("Techniques", "X-Wing"), TRANSLATABLE("Techniques", "an X-Wing"), 32},
+    {TRANSLATABLE("Techniques", "naked triple"), TRANSLATABLE("Techniques", "a naked triple"), 36},
+    {TRANSLATABLE("Techniques", "Swordfish"), TRANSLATABLE("Techniques", "a Swordfish"), 38},
+    {TRANSLATABLE("Techniques", "hidden triple"), TRANSLATABLE("Techniques", "a hidden triple"), 40},
+    {TRANSLATABLE("Techniques", "XY-Wing"), TRANSLATABLE("Techniques", "an XY-Wing"), 42},
+    {TRANSLATABLE("Techniques", "XYZ-Wing"), TRANSLATABLE("Techniques", "an XYZ-Wing"), 44},
+    {TRANSLATABLE("Techniques", "unique rectangle of type 1"),
+     TRANSLATABLE("Techniques", "a unique rectangle of type 1"), 45},
+    {TRANSLATABLE("Techniques", "unique rectangle of type 2"),
+     TRANSLATABLE("Techniques", "a unique rectangle of type 2"), 45},
+    {TRANSLATABLE("Techniques", "unique rectangle of type 3"),
+     TRANSLATABLE("Techniques", "a unique rectangle of type 3"), 45},
+    {TRANSLATABLE("Techniques", "unique rectangle of type 4"),
+     TRANSLATABLE("Techniques", "a unique rectangle of type 4"), 45},
+    {TRANSLATABLE("Techniques", "naked quad"), TRANSLATABLE("Techniques", "a naked quad"), 50},
+    {TRANSLATABLE("Techniques", "Jellyfish"), TRANSLATABLE("Techniques", "a Jellyfish"), 52},
+    {TRANSLATABLE("Techniques", "hidden quad"), TRANSLATABLE("Techniques", "a hidden quad"), 54},
+    {TRANSLATABLE("Techniques", "bivalue universal grave"),
+     TRANSLATABLE("Techniques", "a bivalue universal grave"), 56},
+    {TRANSLATABLE("Techniques", "Skyscraper"), TRANSLATABLE("Techniques", "a Skyscraper"), 65},
+    {TRANSLATABLE("Techniques", "2-String Kite"), TRANSLATABLE("Techniques", "a 2-String Kite"), 65},
+    {TRANSLATABLE("Techniques", "Turbot fish"), TRANSLATABLE("Techniques", "a Turbot fish"), 66},
+    {TRANSLATABLE("Techniques", "finned X-Wing"), TRANSLATABLE("Techniques", "a finned X-Wing"), 66},
+    {TRANSLATABLE("Techniques", "sashimi X-Wing"), TRANSLATABLE("Techniques", "a sashimi X-Wing"), 66},
+    {TRANSLATABLE("Techniques", "W-Wing"), TRANSLATABLE("Techniques", "a W-Wing"), 66},
+    {TRANSLATABLE("Techniques", "finned Swordfish"), TRANSLATABLE("Techniques", "a finned Swordfish"), 67},
+    {TRANSLATABLE("Techniques", "sashimi Swordfish"), TRANSLATABLE("Techniques", "a sashimi Swordfish"), 67},
+    {TRANSLATABLE("Techniques", "simple colouring"), TRANSLATABLE("Techniques", "simple colouring"), 67},
+    {TRANSLATABLE("Techniques", "X-Chain"), TRANSLATABLE("Techniques", "an X-Chain"), 66},
+    {TRANSLATABLE("Techniques", "XY-Chain"), TRANSLATABLE("Techniques", "an XY-Chain"), 66},
+    {TRANSLATABLE("Techniques", "alternating inference chain"),
+     TRANSLATABLE("Techniques", "an alternating inference chain"), 70},
+    {TRANSLATABLE("Techniques", "ALS-XZ"), TRANSLATABLE("Techniques", "an ALS-XZ"), 74},
+    {TRANSLATABLE("Techniques", "ALS-XY-Wing"), TRANSLATABLE("Techniques", "an ALS-XY-Wing"), 75},
+    {TRANSLATABLE("Techniques", "unit forcing chain"), TRANSLATABLE("Techniques", "a unit forcing chain"),
+     82},
+    {TRANSLATABLE("Techniques", "cell forcing chain"), TRANSLATABLE("Techniques", "a cell forcing chain"),
+     83},
+    {TRANSLATABLE("Techniques", "proof by contradiction"),
+     TRANSLATABLE("Techniques", "a proof by contradiction"), 88},
 };
 
 const TechniqueInfo& InfoOf(Technique technique) { return TECHNIQUES[static_cast<int>(technique)]; }
@@ -126,29 +137,38 @@ PuzzleRating RatePuzzle(const CellGrid& grid)
 std::string RatingText(const PuzzleRating& rating)
 {
     if (rating.solutions == 0)
-        return "The clues have no solution, so the puzzle has no rating.";
+        return Translate("Grades", "The clues have no solution, so the puzzle has no rating.");
     if (rating.solutions > 1)
-        return "The clues allow more than one solution, so the puzzle has no rating.";
+        return Translate("Grades", "The clues allow more than one solution, so the puzzle has no rating.");
     if (!rating.rated)
-        return "The techniques cannot finish this puzzle, so it has no rating.";
+        return Translate("Grades", "The techniques cannot finish this puzzle, so it has no rating.");
     if (rating.steps == 0)
-        return "The puzzle is solved already: it takes no step.";
-    const std::string number = std::to_string(rating.tenths / 10) + "." + std::to_string(rating.tenths % 10);
-    return "Rated " + number + " (" + GradeName(rating.grade) + "): its hardest step is " +
-           TechniqueWithArticle(rating.hardest) + "; " + std::to_string(rating.steps) +
-           (rating.steps == 1 ? " step." : " steps.");
+        return Translate("Grades", "The puzzle is solved already: it takes no step.");
+    const std::string number =
+        FillArguments(Translate("Grades", "%1.%2", "a rating: its whole number and its tenths, 6.6"),
+                      {std::to_string(rating.tenths / 10), std::to_string(rating.tenths % 10)});
+    const std::string text =
+        rating.steps == 1
+            ? Translate("Grades", "Rated %1 (%2): its hardest step is %3; %n step.", nullptr, rating.steps)
+            : Translate("Grades", "Rated %1 (%2): its hardest step is %3; %n steps.", nullptr, rating.steps);
+    return FillArguments(
+        text, {number, Translate("Grades", GradeName(rating.grade)), TechniqueWithArticle(rating.hardest)});
 }
 
-std::string TechniqueName(Technique technique) { return InfoOf(technique).name; }
+std::string TechniqueName(Technique technique) { return Translate("Techniques", InfoOf(technique).name); }
 
 std::string TechniqueWithArticle(Technique technique)
 {
-    const TechniqueInfo& info = InfoOf(technique);
-    return *info.article == '\0' ? std::string(info.name) : std::string(info.article) + " " + info.name;
+    return Translate("Techniques", InfoOf(technique).withArticle);
 }
 
 const char* GradeName(Grade grade)
 {
-    static constexpr const char* names[] = {"", "Easy", "Medium", "Hard", "Expert", "Extreme"};
+    static constexpr const char* names[] = {"",
+                                            TRANSLATABLE("Grades", "Easy"),
+                                            TRANSLATABLE("Grades", "Medium"),
+                                            TRANSLATABLE("Grades", "Hard"),
+                                            TRANSLATABLE("Grades", "Expert"),
+                                            TRANSLATABLE("Grades", "Extreme")};
     return names[static_cast<int>(grade)];
 }

@@ -25,12 +25,13 @@ struct PuzzleRating {
 int StepRating(const Step& step);
 // Rates the givens of grid (other cells are ignored).
 PuzzleRating RatePuzzle(const CellGrid& grid);
-// "Rated 6.6 (Expert): its hardest step is an X-Chain; 52 steps."
+// "Rated 6.6 (Expert): its hardest step is an X-Chain; 52 steps." Texts and names are in the
+// player's language (translation.h); with no translator, English.
 std::string RatingText(const PuzzleRating& rating);
 
 // "X-Chain", "hidden single".
 std::string TechniqueName(Technique technique);
 // "an X-Chain", "a hidden single", "pointing".
 std::string TechniqueWithArticle(Technique technique);
-// "Easy" ... "Extreme".
+// "Easy" ... "Extreme", in English: shown as Translate("Grades", name).
 const char* GradeName(Grade grade);

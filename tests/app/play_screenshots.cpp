@@ -1,7 +1,8 @@
 // play_screenshots.cpp: writes pictures of a puzzle in play (clues, digits the player typed,
 // pencil marks, a hint, a clash and the focused digit highlighted) in the light and a dark
-// palette, at the window's own size, zoomed in twice, and filling a 1920x1080 screen, and the
-// digit picker open in Pencil Mode, from the real window on Qt's offscreen platform.
+// palette, at the window's own size, zoomed in twice, and filling a 1920x1080 screen, the
+// digit picker open in Pencil Mode, and the puzzle solved by SOLVE, from the real window on
+// Qt's offscreen platform.
 // usage: play_screenshots FOLDER
 #include <QApplication>
 #include <QDir>
@@ -134,5 +135,13 @@ int main(int argc, char* argv[])
     ok = shoot(QStringLiteral("screenshot-zoomed")) && ok;
     window.resize(1920, 1080);
     ok = shoot(QStringLiteral("screenshot-1920x1080")) && ok;
+    // The puzzle solved by SOLVE, at the window's own size, once the clashing digit is
+    // undone (SOLVE would name it and change nothing).
+    window.RouteCommand(CMD_ACTUAL_SIZE);
+    window.RouteCommand(CMD_UNDO);
+    window.RouteCommand(CTL_SOLVE);
+    QApplication::setPalette(light);
+    QApplication::processEvents();
+    ok = window.grab().save(folder.filePath(QStringLiteral("screenshot-solved.png"))) && ok;
     return ok ? 0 : 1;
 }
