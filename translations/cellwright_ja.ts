@@ -155,6 +155,581 @@ Enjoy!</source>
         <source>Done.  Choose Explain Next Step again for the next one.</source>
         <translation>完了。次の一手は、もう一度「次の一手を解説」を選んでください。</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>between two items of a list, before the last</comment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1と%2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the last two items of a list of choices</comment>
+        <translation>%1か%2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>between two clauses of a sentence</comment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <comment>two or more rows by their numbers: rows 2 and 7</comment>
+        <translation>%1行</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <comment>two or more columns by their numbers: columns 2 and 7</comment>
+        <translation>%1列</translation>
+    </message>
+    <message>
+        <source>row %1, %2</source>
+        <comment>a row and the columns of cells in it</comment>
+        <translation>%1行の%2</translation>
+    </message>
+    <message>
+        <source>column %1, %2</source>
+        <comment>a column and the rows of cells in it</comment>
+        <translation>%1列の%2</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2</source>
+        <comment>cells and the digits they lose</comment>
+        <translation>%1から%2を除外</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2, columns %3 and %4</source>
+        <comment>a rectangle&apos;s four corners</comment>
+        <translation>%1行と%2行、%3列と%4列</translation>
+    </message>
+    <message>
+        <source>%1 would have no place left for %2</source>
+        <comment>where a trial ends</comment>
+        <translation>%1に%2の入る場所がなくなる</translation>
+    </message>
+    <message>
+        <source>%1 would have no candidate left</source>
+        <comment>where a trial ends</comment>
+        <translation>%1の候補がなくなる</translation>
+    </message>
+    <message>
+        <source>singles would then give %1</source>
+        <comment>a clause of a trial</comment>
+        <translation>するとシングルで%1が決まり</translation>
+    </message>
+    <message>
+        <source>singles would give %1</source>
+        <comment>a clause of a trial</comment>
+        <translation>シングルで%1が決まり</translation>
+    </message>
+    <message>
+        <source>then %1 could not be %2, for %3</source>
+        <comment>a clause of a trial: a candidate refuted by an inner trial</comment>
+        <translation>すると%1は%2ではありえず（%3）</translation>
+    </message>
+    <message>
+        <source>%1; so %2</source>
+        <comment>a trial&apos;s clauses and its end</comment>
+        <translation>%1、したがって%2</translation>
+    </message>
+    <message>
+        <source>%1, and then %2</source>
+        <comment>a trial&apos;s clauses and its end</comment>
+        <translation>%1、そして%2</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2.</source>
+        <translation>%1の候補は%2だけです。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3.</source>
+        <translation>%1で%2が入るのは%3だけです。</translation>
+    </message>
+    <message>
+        <source>The pivot: can hold only %1.</source>
+        <translation>ピボット：候補は%1だけです。</translation>
+    </message>
+    <message>
+        <source>A wing: can hold only %1.</source>
+        <translation>ウイング：候補は%1だけです。</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes; two of them can hold only %2.</source>
+        <translation>%1は2つのブロックにまたがる4マスで、そのうち2マスの候補は%2だけです。</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing with its pivot at %1.</source>
+        <translation>XYZ-Wing（ピボットは%1）。</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type %1 in %2.</source>
+        <translation>ユニークレクタングル タイプ%1（%2）。</translation>
+    </message>
+    <message>
+        <source>Bivalue universal grave at %1.</source>
+        <translation>BUG（バイバリュー・ユニバーサル・グレイブ）：%1。</translation>
+    </message>
+    <message>
+        <source>Skyscraper on %1 in %2.</source>
+        <translation>%1のスカイスクレイパー（%2）。</translation>
+    </message>
+    <message>
+        <source>2-String Kite on %1 in %2 and %3.</source>
+        <translation>%1の2ストリングカイト（%2と%3）。</translation>
+    </message>
+    <message>
+        <source>Turbot fish on %1 in %2 and %3.</source>
+        <translation>%1のターボットフィッシュ（%2と%3）。</translation>
+    </message>
+    <message>
+        <source>Finned X-Wing on %1 in %2.</source>
+        <translation>%1のフィン付きX-Wing（%2）。</translation>
+    </message>
+    <message>
+        <source>Sashimi X-Wing on %1 in %2.</source>
+        <translation>%1のサシミX-Wing（%2）。</translation>
+    </message>
+    <message>
+        <source>Finned Swordfish on %1 in %2.</source>
+        <translation>%1のフィン付きソードフィッシュ（%2）。</translation>
+    </message>
+    <message>
+        <source>Sashimi Swordfish on %1 in %2.</source>
+        <translation>%1のサシミソードフィッシュ（%2）。</translation>
+    </message>
+    <message>
+        <source>W-Wing on %1 and %2.</source>
+        <translation>W-Wing（%1と%2）。</translation>
+    </message>
+    <message>
+        <source>Colour wrap on %1.</source>
+        <translation>%1のカラーラップ（色の矛盾）。</translation>
+    </message>
+    <message>
+        <source>Colour trap on %1.</source>
+        <translation>%1のカラートラップ。</translation>
+    </message>
+    <message>
+        <source>X-Chain on %1 from %2 to %3.</source>
+        <translation>%1のXチェーン（%2から%3まで）。</translation>
+    </message>
+    <message>
+        <source>XY-Chain from %1 to %2.</source>
+        <translation>XYチェーン（%1から%2まで）。</translation>
+    </message>
+    <message>
+        <source>Alternating inference chain from %1 to %2.</source>
+        <translation>交互推論チェーン（%1から%2まで）。</translation>
+    </message>
+    <message>
+        <source>Almost locked sets in %1 and %2.</source>
+        <translation>%1と%2のALS（ほぼロックされたセット）。</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing with its pivot set in %1.</source>
+        <translation>ALS-XY-Wing（ピボットのセットは%1）。</translation>
+    </message>
+    <message>
+        <source>Unit forcing chain on %1 in %2.</source>
+        <translation>%2での%1のハウス・フォーシングチェーン。</translation>
+    </message>
+    <message>
+        <source>Cell forcing chain from %1.</source>
+        <translation>%1からのマス・フォーシングチェーン。</translation>
+    </message>
+    <message>
+        <source>Proof by contradiction at %1.</source>
+        <translation>%1での背理法。</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2; %3 only %4; %5 only %6.  If the first does not hold %7, one of the others does, so no cell that sees all three can hold %7.</source>
+        <translation>%1の候補は%2だけ、%3は%4だけ、%5は%6だけです。最初のマスが%7でなければほかのどちらかがそれになるので、3マスすべてが見えるマスには%7は入りません。</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes, and three of them can hold only %2.  Were %3 to hold one of them too, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %3 cannot hold %4.</source>
+        <translation>%1は2つのブロックにまたがる4マスで、そのうち3マスの候補は%2だけです。%3にもそのどちらかが入ると、4マスの2つの数字を入れ替えられるので、解が2つになってしまいます。これは解が1つだけであることを前提にしています：%3に%4は入りません。</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes; two of them can hold only %2, the other two only those and %3.  Were neither of the other two %3, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %4 or %5 holds %3, and no cell that sees both can hold %3.</source>
+        <translation>%1は2つのブロックにまたがる4マスで、そのうち2マスの候補は%2だけ、残りの2マスはそれに%3を加えたものだけです。残りの2マスのどちらも%3でなければ、4マスの2つの数字を入れ替えられるので、解が2つになってしまいます。これは解が1つだけであることを前提にしています：%4か%5が%3になり、両方が見えるマスには%3は入りません。</translation>
+    </message>
+    <message>
+        <source>This relies on the puzzle having one solution: %1 or %2 holds one of %3, their digits beyond those two, or the four cells could take the two digits either way round.</source>
+        <translation>これは解が1つだけであることを前提にしています：%1か%2には%3（この2つ以外の数字）のどれかが入ります。さもなければ4マスの2つの数字を入れ替えられます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>With %1, which can hold only %2, that leaves %3 to %n places in %4, so no other cell of %4 can hold %5.</source>
+        <translation>
+            <numerusform>%1（候補は%2だけ）を合わせると、%4で%3が入る場所は%n箇所になるので、%4のほかのマスには%5は入りません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3 and %4, so one of them holds it; were either to hold %5, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: neither can hold %5.</source>
+        <translation>%1で%2が入るのは%3と%4だけなので、どちらかにそれが入ります。どちらかに%5が入ると、4マスの2つの数字を入れ替えられるので、解が2つになってしまいます。これは解が1つだけであることを前提にしています：どちらにも%5は入りません。</translation>
+    </message>
+    <message>
+        <source>Every empty cell but %1 can hold only two digits, and in every row, column and box each digit can go in two places or none, but for %2 in the units of %1.  Were %1 not %2, the puzzle would have no solution or several.  This relies on the puzzle having one solution: %1 holds %2.</source>
+        <translation>%1以外の空きマスはどれも候補が2つだけで、どの行・列・ブロックでも各数字の入る場所は2つか0です（%1のハウスの%2を除く）。%1が%2でなければ、解がないか複数になります。これは解が1つだけであることを前提にしています：%1は%2です。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, and in %4 only in %5.</source>
+        <translation>%1で%2が入るのは%3だけ、%4では%5だけです。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 see each other, so they cannot both hold %3: %4 or %5 holds it, and no cell that sees both can hold %3.</source>
+        <translation>%1と%2は互いに見えるので、両方が%3になることはありません：%4か%5がそれになり、両方が見えるマスには%3は入りません。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>%1で%2が入るのは%3だけです（%4のフィンを除く）。フィンに%2が入るか、これらの行の%3にそれが入るかのどちらかなので、%5の中で%1の外にある%3のマスには%2は入りません。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>%1で%2が入るのは%3だけです（%4のフィンを除く）。フィンに%2が入るか、これらの列の%3にそれが入るかのどちらかなので、%5の中で%1の外にある%3のマスには%2は入りません。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>%1で%2が入るのは%3だけです（%4のフィンを除く）。フィンに%2が入るか、これらの行の%3にそれが入るかのどちらかなので、%5の中で%1の外にある%3のマスには%2は入りません。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>%1で%2が入るのは%3だけです（%4のフィンを除く）。フィンに%2が入るか、これらの列の%3にそれが入るかのどちらかなので、%5の中で%1の外にある%3のマスには%2は入りません。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
+        <translation>%1と%2の候補は%3だけです。%4で%5が入るのは、1つ目が見える%6と、2つ目が見える%7だけなので、2マスが両方とも%5になることはありません：どちらかが%8になり、両方が見えるマスには%8は入りません。</translation>
+    </message>
+    <message>
+        <source>Joined by strong links (units where %1 has only two places), the places of %1 take two colours: %2 one, %3 the other.  One colour holds %1 in all its cells.</source>
+        <translation>強いリンク（%1の入る場所が2つだけのハウス）でつなぐと、%1の入る場所は2色に分かれます：%2が一方、%3がもう一方です。どちらかの色のマスすべてに%1が入ります。</translation>
+    </message>
+    <message>
+        <source>Two cells of the first colour see each other, so it is not that one: none of %1 can hold %2.</source>
+        <translation>1つ目の色の2マスが互いに見えるので、その色ではありません：%1のどれにも%2は入りません。</translation>
+    </message>
+    <message>
+        <source>A cell that sees both colours cannot hold %1: %2.</source>
+        <translation>両方の色が見えるマスには%1は入りません：%2。</translation>
+    </message>
+    <message>
+        <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 holds %4, and no cell that sees both can hold %4.</source>
+        <translation>%1。=で結ばれた2つの候補は少なくとも一方が真、–で結ばれた2つは多くとも一方が真です。よって%2か%3が%4になり、両方が見えるマスには%4は入りません。</translation>
+    </message>
+    <message>
+        <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
+        <translation>%1。=で結ばれた2つの候補は少なくとも一方が真、–で結ばれた2つは多くとも一方が真です。よって%2か%3が真となり、%4。</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2</source>
+        <comment>a set of cells and its digits</comment>
+        <translation>%1の候補は%2だけ</translation>
+    </message>
+    <message>
+        <source>%1: each set has one digit more than cells, so it holds all its digits but one.</source>
+        <translation>%1：どのセットも数字がマスより1つ多いので、1つを除くすべての数字を含みます。</translation>
+    </message>
+    <message>
+        <source>Every %1 of the one sees every %1 of the other, so at most one of them holds %1, and the other holds all its other digits: one of them holds %2, and no cell that sees every %2 of both can hold %2.</source>
+        <translation>一方のすべての%1がもう一方のすべての%1を見ているので、%1を含むのは多くとも一方だけで、もう一方はほかのすべての数字を含みます：どちらかが%2を含み、両方のすべての%2が見えるマスには%2は入りません。</translation>
+    </message>
+    <message>
+        <source>The first set, the pivot, shares %1 with the second and %2 with the third, and of two sets that share one of those, at most one holds it.  The pivot lacks only one of its digits, so it holds %1 or %2; so the second lacks %1 or the third lacks %2, and that one holds all its other digits: one of them holds %3, and no cell that sees every %3 of both can hold %3.</source>
+        <translation>1つ目のセット（ピボット）は2つ目と%1を、3つ目と%2を共有し、その数字を共有する2つのセットのうち、それを含むのは多くとも一方です。ピボットは数字が1つ欠けるだけなので、%1か%2を含みます。よって2つ目に%1が欠けるか3つ目に%2が欠け、そのセットはほかのすべての数字を含みます：どちらかが%3を含み、両方のすべての%3が見えるマスには%3は入りません。</translation>
+    </message>
+    <message>
+        <source>if %1 holds %2, that alone rules it out</source>
+        <comment>a branch of a forcing chain</comment>
+        <translation>%1が%2なら、それだけでその候補は消え</translation>
+    </message>
+    <message>
+        <source>if %1 holds %2, singles give %3</source>
+        <comment>a branch of a forcing chain</comment>
+        <translation>%1が%2なら、シングルで%3が決まり</translation>
+    </message>
+    <message>
+        <source>%1.  Either way, %2 holds %3.</source>
+        <comment>a forcing chain&apos;s branches</comment>
+        <translation>%1ます。どちらにしても%2は%3です。</translation>
+    </message>
+    <message>
+        <source>%1.  Either way, %2.</source>
+        <comment>a forcing chain&apos;s branches</comment>
+        <translation>%1ます。どちらにしても、%2。</translation>
+    </message>
+    <message>
+        <source>If %1 were %2, every way to fill the grid on from there would come to a cell with no candidate left, as a search shows.  So %1 is not %2.</source>
+        <translation>%1が%2だとすると、探索によれば、そこから盤面をどう埋めても候補のないマスに行き着きます。よって%1は%2ではありません。</translation>
+    </message>
+    <message>
+        <source>If %1 were %2, %3.  So %1 is not %2.</source>
+        <translation>%1が%2だとすると、%3。よって%1は%2ではありません。</translation>
+    </message>
+    <message>
+        <source>A place for %1 in %2.</source>
+        <translation>%2で%1が入る場所。</translation>
+    </message>
+    <message>
+        <source>With the rectangle&apos;s roof, part of a subset: can hold only %1.</source>
+        <translation>長方形の屋根とともに部分集合を作ります：候補は%1だけです。</translation>
+    </message>
+    <message>
+        <source>A corner of the rectangle: can hold only %1.</source>
+        <translation>長方形の角：候補は%1だけです。</translation>
+    </message>
+    <message>
+        <source>The one cell with three candidates: %1.</source>
+        <translation>候補が3つある唯一のマス：%1。</translation>
+    </message>
+    <message>
+        <source>A fin: a place for %1 in %2 outside %3.</source>
+        <translation>フィン：%2の%3の外で%1が入る場所。</translation>
+    </message>
+    <message>
+        <source>One of the two places for %1 in %2.</source>
+        <translation>%2で%1が入る2つの場所の一方。</translation>
+    </message>
+    <message>
+        <source>%1 here takes the first colour.</source>
+        <translation>ここの%1は1つ目の色です。</translation>
+    </message>
+    <message>
+        <source>%1 here takes the second colour.</source>
+        <translation>ここの%1は2つ目の色です。</translation>
+    </message>
+    <message>
+        <source>On the chain: %1.</source>
+        <translation>チェーン上：%1。</translation>
+    </message>
+    <message>
+        <source>In the first almost locked set: can hold only %1.</source>
+        <translation>1つ目のALS：候補は%1だけです。</translation>
+    </message>
+    <message>
+        <source>In the second almost locked set: can hold only %1.</source>
+        <translation>2つ目のALS：候補は%1だけです。</translation>
+    </message>
+    <message>
+        <source>In the third almost locked set: can hold only %1.</source>
+        <translation>3つ目のALS：候補は%1だけです。</translation>
+    </message>
+    <message>
+        <source>Holds %1 either way.</source>
+        <translation>どちらにしても%1が入ります。</translation>
+    </message>
+    <message>
+        <source>Assumed to hold %1.</source>
+        <translation>%1と仮定します。</translation>
+    </message>
+    <message>
+        <source>Each of its candidates, %1, leads to the same deduction.</source>
+        <translation>どの候補（%1）からも同じ結論になります。</translation>
+    </message>
+    <message>
+        <source>A place for %1 in %2: each leads to the same deduction.</source>
+        <translation>%2で%1が入る場所：どれからも同じ結論になります。</translation>
+    </message>
+    <message>
+        <source>would hold %1 if %2 held %3</source>
+        <comment>what a cell of a forcing chain would hold in one branch</comment>
+        <translation>%2が%3のとき%1</translation>
+    </message>
+    <message>
+        <source>would then have no candidate left</source>
+        <comment>a cell where a trial ends</comment>
+        <translation>その後は候補なし</translation>
+    </message>
+    <message>
+        <source>Loses a candidate on the way.</source>
+        <translation>途中で候補が1つ消えます。</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a sentence made of what a cell would hold</comment>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>Naked pair in %1.</source>
+        <translation>%1のネイキッドペア。</translation>
+    </message>
+    <message>
+        <source>Naked triple in %1.</source>
+        <translation>%1のネイキッドトリプル。</translation>
+    </message>
+    <message>
+        <source>Naked quad in %1.</source>
+        <translation>%1のネイキッドクアッド。</translation>
+    </message>
+    <message>
+        <source>Hidden pair in %1.</source>
+        <translation>%1のヒドゥンペア。</translation>
+    </message>
+    <message>
+        <source>Hidden triple in %1.</source>
+        <translation>%1のヒドゥントリプル。</translation>
+    </message>
+    <message>
+        <source>Hidden quad in %1.</source>
+        <translation>%1のヒドゥンクアッド。</translation>
+    </message>
+    <message>
+        <source>Hidden single in %1.</source>
+        <translation>%1のヒドゥンシングル。</translation>
+    </message>
+    <message>
+        <source>Naked single at %1.</source>
+        <translation>%1のネイキッドシングル。</translation>
+    </message>
+    <message>
+        <source>Locked candidates: in %1, %2 can go only in %3.</source>
+        <translation>ロックされた候補：%1で%2が入るのは%3の中だけです。</translation>
+    </message>
+    <message>
+        <source>X-Wing on %1 in %2.</source>
+        <translation>%1のX-Wing（%2）。</translation>
+    </message>
+    <message>
+        <source>Swordfish on %1 in %2.</source>
+        <translation>%1のソードフィッシュ（%2）。</translation>
+    </message>
+    <message>
+        <source>Jellyfish on %1 in %2.</source>
+        <translation>%1のジェリーフィッシュ（%2）。</translation>
+    </message>
+    <message>
+        <source>XY-Wing with its pivot at %1.</source>
+        <translation>XY-Wing（ピボットは%1）。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3 (%4), so no other cell of %3 can hold %2.</source>
+        <translation>%1で%2が入るのは%3の中（%4）だけなので、%3のほかのマスには%2は入りません。</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2 between them, so no other cell of %3 can hold %4.</source>
+        <translation>%1に入るのは合わせて%2だけなので、%3のほかのマスには%4は入りません。</translation>
+    </message>
+    <message>
+        <source>In %1, the digits %2 can go only in %3, so those cells can hold no other digit.</source>
+        <translation>%1で数字%2が入るのは%3だけなので、それらのマスにほかの数字は入りません。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, so no other cell of those rows can hold %2.</source>
+        <translation>%1で%2が入るのは%3だけなので、それらの行のほかのマスには%2は入りません。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, so no other cell of those columns can hold %2.</source>
+        <translation>%1で%2が入るのは%3だけなので、それらの列のほかのマスには%2は入りません。</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2.  If it holds %3, %4 holds %5; if it holds %6, %7 holds %5.  Either way, no cell that sees both can hold %5.</source>
+        <translation>%1の候補は%2だけです。ここが%3なら%4が%5になり、%6なら%7が%5になります。どちらにしても、両方が見えるマスには%5は入りません。</translation>
+    </message>
+    <message>
+        <source>Can hold only %1.</source>
+        <translation>候補は%1だけです。</translation>
+    </message>
+    <message>
+        <source>%1 can go only here in %2.</source>
+        <translation>%2で%1が入るのはここだけです。</translation>
+    </message>
+    <message>
+        <source>Holds %1, which rules %1 out of %2.</source>
+        <translation>%1が入っているので、%2から%1が消えます。</translation>
+    </message>
+    <message>
+        <source>Holds %1, which rules %1 out of cells of %2.</source>
+        <translation>%1が入っているので、%2のマスから%1が消えます。</translation>
+    </message>
+    <message>
+        <source>%1 can go here in %2.</source>
+        <translation>%2で%1はここに入れます。</translation>
+    </message>
+    <message>
+        <source>Part of the pair: can hold only %1.</source>
+        <translation>ペアの一部：候補は%1だけです。</translation>
+    </message>
+    <message>
+        <source>Part of the triple: can hold only %1.</source>
+        <translation>トリプルの一部：候補は%1だけです。</translation>
+    </message>
+    <message>
+        <source>Part of the quad: can hold only %1.</source>
+        <translation>クアッドの一部：候補は%1だけです。</translation>
+    </message>
+    <message>
+        <source>One of the places for %1 in %2.</source>
+        <translation>%2で%1が入る場所の1つ。</translation>
+    </message>
+    <message>
+        <source>Loses %1.</source>
+        <translation>%1が消えます。</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which clashes with %3.</source>
+        <translation>%1の%2は%3と矛盾します。</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3.</source>
+        <translation>%1に%2が2つあります：%3。</translation>
+    </message>
+    <message>
+        <source>Holds %1, which clashes with %2.</source>
+        <translation>この%1は%2と矛盾します。</translation>
+    </message>
+    <message>
+        <source>Holds the other %1 of %2.</source>
+        <translation>%2のもう1つの%1です。</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which does not fit the solution.</source>
+        <translation>%1の%2は解と合いません。</translation>
+    </message>
+    <message>
+        <source>The solution has another digit at %1.</source>
+        <translation>解では%1に別の数字が入ります。</translation>
+    </message>
+    <message>
+        <source>Holds %1, which does not fit the solution.</source>
+        <translation>この%1は解と合いません。</translation>
+    </message>
+    <message>
+        <source>The pencil marks at %1 leave out its digit.</source>
+        <translation>%1のメモに正しい数字が含まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 is marked %2, but the solution has another digit there.</source>
+        <translation>%1のメモは%2ですが、解では別の数字が入ります。</translation>
+    </message>
+    <message>
+        <source>Pencil marks %1 leave out its digit.</source>
+        <translation>メモ%1に正しい数字が含まれていません。</translation>
+    </message>
+    <message>
+        <source>The clues have no solution.</source>
+        <translation>初期数字には解がありません。</translation>
+    </message>
+    <message>
+        <source>No completion exists for the digits shown.</source>
+        <translation>表示されている数字からは解を完成できません。</translation>
+    </message>
+    <message>
+        <source>The clues allow more than one solution.  HINT shows a digit of one of them.</source>
+        <translation>初期数字では解が複数あります。「ヒント」はそのうち1つの解の数字を示します。</translation>
+    </message>
+    <message>
+        <source>The digits shown allow more than one solution.  HINT shows a digit of one of them.</source>
+        <translation>表示されている数字では解が複数あります。「ヒント」はそのうち1つの解の数字を示します。</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved.  There is no next step.</source>
+        <translation>問題は解けています。次の一手はありません。</translation>
+    </message>
+    <message>
+        <source>No step is left that singles, locked candidates, pairs, triples, X-Wings, Swordfish or XY-Wings can find.  Press HINT to reveal a digit.</source>
+        <translation>シングル、ロックされた候補、ペア、トリプル、X-Wing、ソードフィッシュ、XY-Wingで見つかる手はもうありません。「ヒント」を押すと数字を1つ表示します。</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -336,6 +911,39 @@ Enjoy!</source>
     <message>
         <source>Extreme</source>
         <translation>エクストリーム</translation>
+    </message>
+    <message>
+        <source>The clues have no solution, so the puzzle has no rating.</source>
+        <translation>初期数字には解がないため、この問題には評価がありません。</translation>
+    </message>
+    <message>
+        <source>The clues allow more than one solution, so the puzzle has no rating.</source>
+        <translation>初期数字では解が複数あるため、この問題には評価がありません。</translation>
+    </message>
+    <message>
+        <source>The techniques cannot finish this puzzle, so it has no rating.</source>
+        <translation>テクニックではこの問題を最後まで解けないため、評価がありません。</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved already: it takes no step.</source>
+        <translation>問題はすでに解けています：手順は要りません。</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <comment>a rating: its whole number and its tenths, 6.6</comment>
+        <translation>%1.%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rated %1 (%2): its hardest step is %3; %n step.</source>
+        <translation>
+            <numerusform>評価%1（%2）：最も難しい手は%3、全%n手。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rated %1 (%2): its hardest step is %3; %n steps.</source>
+        <translation>
+            <numerusform>評価%1（%2）：最も難しい手は%3、全%n手。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1619,293 @@ Enjoy!</source>
     <message>
         <source>Paused.  Press Resume or any digit key to go on.</source>
         <translation>一時停止中です。「再開」か数字キーで続けます。</translation>
+    </message>
+</context>
+<context>
+    <name>Techniques</name>
+    <message>
+        <source>hidden single</source>
+        <translation>ヒドゥンシングル</translation>
+    </message>
+    <message>
+        <source>a hidden single</source>
+        <translation>ヒドゥンシングル</translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation>ネイキッドシングル</translation>
+    </message>
+    <message>
+        <source>a naked single</source>
+        <translation>ネイキッドシングル</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>ポインティング</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>クレーミング</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>ネイキッドペア</translation>
+    </message>
+    <message>
+        <source>a naked pair</source>
+        <translation>ネイキッドペア</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>ヒドゥンペア</translation>
+    </message>
+    <message>
+        <source>a hidden pair</source>
+        <translation>ヒドゥンペア</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>an X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>ネイキッドトリプル</translation>
+    </message>
+    <message>
+        <source>a naked triple</source>
+        <translation>ネイキッドトリプル</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>ソードフィッシュ</translation>
+    </message>
+    <message>
+        <source>a Swordfish</source>
+        <translation>ソードフィッシュ</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>ヒドゥントリプル</translation>
+    </message>
+    <message>
+        <source>a hidden triple</source>
+        <translation>ヒドゥントリプル</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>an XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>an XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 1</source>
+        <translation>ユニークレクタングル タイプ1</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 1</source>
+        <translation>ユニークレクタングル タイプ1</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 2</source>
+        <translation>ユニークレクタングル タイプ2</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 2</source>
+        <translation>ユニークレクタングル タイプ2</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 3</source>
+        <translation>ユニークレクタングル タイプ3</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 3</source>
+        <translation>ユニークレクタングル タイプ3</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 4</source>
+        <translation>ユニークレクタングル タイプ4</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 4</source>
+        <translation>ユニークレクタングル タイプ4</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>ネイキッドクアッド</translation>
+    </message>
+    <message>
+        <source>a naked quad</source>
+        <translation>ネイキッドクアッド</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>ジェリーフィッシュ</translation>
+    </message>
+    <message>
+        <source>a Jellyfish</source>
+        <translation>ジェリーフィッシュ</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>ヒドゥンクアッド</translation>
+    </message>
+    <message>
+        <source>a hidden quad</source>
+        <translation>ヒドゥンクアッド</translation>
+    </message>
+    <message>
+        <source>bivalue universal grave</source>
+        <translation>BUG（バイバリュー・ユニバーサル・グレイブ）</translation>
+    </message>
+    <message>
+        <source>a bivalue universal grave</source>
+        <translation>BUG（バイバリュー・ユニバーサル・グレイブ）</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>スカイスクレイパー</translation>
+    </message>
+    <message>
+        <source>a Skyscraper</source>
+        <translation>スカイスクレイパー</translation>
+    </message>
+    <message>
+        <source>2-String Kite</source>
+        <translation>2ストリングカイト</translation>
+    </message>
+    <message>
+        <source>a 2-String Kite</source>
+        <translation>2ストリングカイト</translation>
+    </message>
+    <message>
+        <source>Turbot fish</source>
+        <translation>ターボットフィッシュ</translation>
+    </message>
+    <message>
+        <source>a Turbot fish</source>
+        <translation>ターボットフィッシュ</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>フィン付きX-Wing</translation>
+    </message>
+    <message>
+        <source>a finned X-Wing</source>
+        <translation>フィン付きX-Wing</translation>
+    </message>
+    <message>
+        <source>sashimi X-Wing</source>
+        <translation>サシミX-Wing</translation>
+    </message>
+    <message>
+        <source>a sashimi X-Wing</source>
+        <translation>サシミX-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>a W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>フィン付きソードフィッシュ</translation>
+    </message>
+    <message>
+        <source>a finned Swordfish</source>
+        <translation>フィン付きソードフィッシュ</translation>
+    </message>
+    <message>
+        <source>sashimi Swordfish</source>
+        <translation>サシミソードフィッシュ</translation>
+    </message>
+    <message>
+        <source>a sashimi Swordfish</source>
+        <translation>サシミソードフィッシュ</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>シンプルカラーリング</translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation>Xチェーン</translation>
+    </message>
+    <message>
+        <source>an X-Chain</source>
+        <translation>Xチェーン</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>XYチェーン</translation>
+    </message>
+    <message>
+        <source>an XY-Chain</source>
+        <translation>XYチェーン</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>交互推論チェーン</translation>
+    </message>
+    <message>
+        <source>an alternating inference chain</source>
+        <translation>交互推論チェーン</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>an ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>an ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>unit forcing chain</source>
+        <translation>ハウス・フォーシングチェーン</translation>
+    </message>
+    <message>
+        <source>a unit forcing chain</source>
+        <translation>ハウス・フォーシングチェーン</translation>
+    </message>
+    <message>
+        <source>cell forcing chain</source>
+        <translation>マス・フォーシングチェーン</translation>
+    </message>
+    <message>
+        <source>a cell forcing chain</source>
+        <translation>マス・フォーシングチェーン</translation>
+    </message>
+    <message>
+        <source>proof by contradiction</source>
+        <translation>背理法</translation>
+    </message>
+    <message>
+        <source>a proof by contradiction</source>
+        <translation>背理法</translation>
     </message>
 </context>
 <context>

@@ -161,6 +161,583 @@ Enjoy!</source>
         <source>Done.  Choose Explain Next Step again for the next one.</source>
         <translation>Готово.  Чтобы увидеть следующий шаг, снова выберите «Объяснить следующий шаг».</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>between two items of a list, before the last</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the last two items of a list of choices</comment>
+        <translation>%1 или %2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>between two clauses of a sentence</comment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <comment>two or more rows by their numbers: rows 2 and 7</comment>
+        <translation>строки %1</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <comment>two or more columns by their numbers: columns 2 and 7</comment>
+        <translation>столбцы %1</translation>
+    </message>
+    <message>
+        <source>row %1, %2</source>
+        <comment>a row and the columns of cells in it</comment>
+        <translation>строка %1, %2</translation>
+    </message>
+    <message>
+        <source>column %1, %2</source>
+        <comment>a column and the rows of cells in it</comment>
+        <translation>столбец %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2</source>
+        <comment>cells and the digits they lose</comment>
+        <translation>%1 — исключено %2</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2, columns %3 and %4</source>
+        <comment>a rectangle&apos;s four corners</comment>
+        <translation>строки %1 и %2, столбцы %3 и %4</translation>
+    </message>
+    <message>
+        <source>%1 would have no place left for %2</source>
+        <comment>where a trial ends</comment>
+        <translation>в группе «%1» не осталось бы места для %2</translation>
+    </message>
+    <message>
+        <source>%1 would have no candidate left</source>
+        <comment>where a trial ends</comment>
+        <translation>у клетки %1 не осталось бы кандидатов</translation>
+    </message>
+    <message>
+        <source>singles would then give %1</source>
+        <comment>a clause of a trial</comment>
+        <translation>тогда одиночки дали бы %1</translation>
+    </message>
+    <message>
+        <source>singles would give %1</source>
+        <comment>a clause of a trial</comment>
+        <translation>одиночки дали бы %1</translation>
+    </message>
+    <message>
+        <source>then %1 could not be %2, for %3</source>
+        <comment>a clause of a trial: a candidate refuted by an inner trial</comment>
+        <translation>тогда в %1 не могло бы стоять %2, поскольку %3</translation>
+    </message>
+    <message>
+        <source>%1; so %2</source>
+        <comment>a trial&apos;s clauses and its end</comment>
+        <translation>%1; значит, %2</translation>
+    </message>
+    <message>
+        <source>%1, and then %2</source>
+        <comment>a trial&apos;s clauses and its end</comment>
+        <translation>%1, а затем %2</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2.</source>
+        <translation>%1: возможно только %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3.</source>
+        <translation>%1: место для %2 — только %3.</translation>
+    </message>
+    <message>
+        <source>The pivot: can hold only %1.</source>
+        <translation>Опорная клетка: возможно только %1.</translation>
+    </message>
+    <message>
+        <source>A wing: can hold only %1.</source>
+        <translation>Крыло: возможно только %1.</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes; two of them can hold only %2.</source>
+        <translation>%1 — четыре клетки в двух блоках; в двух из них возможны только %2.</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing with its pivot at %1.</source>
+        <translation>XYZ-Wing, опорная клетка: %1.</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type %1 in %2.</source>
+        <translation>Уникальный прямоугольник типа %1: %2.</translation>
+    </message>
+    <message>
+        <source>Bivalue universal grave at %1.</source>
+        <translation>Бивалентная универсальная могила (BUG): %1.</translation>
+    </message>
+    <message>
+        <source>Skyscraper on %1 in %2.</source>
+        <translation>Небоскрёб на цифре %1: %2.</translation>
+    </message>
+    <message>
+        <source>2-String Kite on %1 in %2 and %3.</source>
+        <translation>Воздушный змей на цифре %1: %2 и %3.</translation>
+    </message>
+    <message>
+        <source>Turbot fish on %1 in %2 and %3.</source>
+        <translation>Рыба-тюрбо на цифре %1: %2 и %3.</translation>
+    </message>
+    <message>
+        <source>Finned X-Wing on %1 in %2.</source>
+        <translation>X-Wing с плавником на цифре %1: %2.</translation>
+    </message>
+    <message>
+        <source>Sashimi X-Wing on %1 in %2.</source>
+        <translation>X-Wing сашими на цифре %1: %2.</translation>
+    </message>
+    <message>
+        <source>Finned Swordfish on %1 in %2.</source>
+        <translation>Рыба-меч с плавником на цифре %1: %2.</translation>
+    </message>
+    <message>
+        <source>Sashimi Swordfish on %1 in %2.</source>
+        <translation>Рыба-меч сашими на цифре %1: %2.</translation>
+    </message>
+    <message>
+        <source>W-Wing on %1 and %2.</source>
+        <translation>W-Wing: %1 и %2.</translation>
+    </message>
+    <message>
+        <source>Colour wrap on %1.</source>
+        <translation>Противоречие цветов на цифре %1.</translation>
+    </message>
+    <message>
+        <source>Colour trap on %1.</source>
+        <translation>Ловушка цветов на цифре %1.</translation>
+    </message>
+    <message>
+        <source>X-Chain on %1 from %2 to %3.</source>
+        <translation>X-цепь на цифре %1: %2 → %3.</translation>
+    </message>
+    <message>
+        <source>XY-Chain from %1 to %2.</source>
+        <translation>XY-цепь: %1 → %2.</translation>
+    </message>
+    <message>
+        <source>Alternating inference chain from %1 to %2.</source>
+        <translation>Цепь чередующихся выводов: %1 → %2.</translation>
+    </message>
+    <message>
+        <source>Almost locked sets in %1 and %2.</source>
+        <translation>Почти закрытые наборы: %1 и %2.</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing with its pivot set in %1.</source>
+        <translation>ALS-XY-Wing, опорный набор: %1.</translation>
+    </message>
+    <message>
+        <source>Unit forcing chain on %1 in %2.</source>
+        <translation>Форсирующая цепь по группе на цифре %1: %2.</translation>
+    </message>
+    <message>
+        <source>Cell forcing chain from %1.</source>
+        <translation>Форсирующая цепь от клетки: %1.</translation>
+    </message>
+    <message>
+        <source>Proof by contradiction at %1.</source>
+        <translation>Доказательство от противного: %1.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2; %3 only %4; %5 only %6.  If the first does not hold %7, one of the others does, so no cell that sees all three can hold %7.</source>
+        <translation>%1: возможно только %2; %3: только %4; %5: только %6.  Если в первой клетке нет %7, то она есть в одной из других, поэтому ни одна клетка, видящая все три, не может содержать %7.</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes, and three of them can hold only %2.  Were %3 to hold one of them too, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %3 cannot hold %4.</source>
+        <translation>%1 — четыре клетки в двух блоках, и в трёх из них возможны только %2.  Если бы и клетка %3 содержала одну из них, четыре клетки могли бы принять эти две цифры в любом порядке, и у головоломки было бы два решения.  Здесь важно, что решение единственно: клетка %3 не может содержать %4.</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes; two of them can hold only %2, the other two only those and %3.  Were neither of the other two %3, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %4 or %5 holds %3, and no cell that sees both can hold %3.</source>
+        <translation>%1 — четыре клетки в двух блоках; в двух из них возможны только %2, в двух других — только они и %3.  Если бы ни одна из двух других не содержала %3, четыре клетки могли бы принять эти две цифры в любом порядке, и у головоломки было бы два решения.  Здесь важно, что решение единственно: %4 или %5 содержит %3, и ни одна клетка, видящая обе, не может содержать %3.</translation>
+    </message>
+    <message>
+        <source>This relies on the puzzle having one solution: %1 or %2 holds one of %3, their digits beyond those two, or the four cells could take the two digits either way round.</source>
+        <translation>Здесь важно, что решение единственно: %1 или %2 содержит одну из цифр %3 (их цифр сверх этих двух), иначе четыре клетки могли бы принять эти две цифры в любом порядке.</translation>
+    </message>
+    <message numerus="yes">
+        <source>With %1, which can hold only %2, that leaves %3 to %n places in %4, so no other cell of %4 can hold %5.</source>
+        <translation>
+            <numerusform>Вместе с клетками %1 (возможно только %2) для %3 остаётся %n место в группе «%4», поэтому ни одна другая клетка группы «%4» не может содержать %5.</numerusform>
+            <numerusform>Вместе с клетками %1 (возможно только %2) для %3 остаются %n места в группе «%4», поэтому ни одна другая клетка группы «%4» не может содержать %5.</numerusform>
+            <numerusform>Вместе с клетками %1 (возможно только %2) для %3 остаётся %n мест в группе «%4», поэтому ни одна другая клетка группы «%4» не может содержать %5.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3 and %4, so one of them holds it; were either to hold %5, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: neither can hold %5.</source>
+        <translation>%1: место для %2 — только %3 и %4, значит, она стоит в одной из них; если бы любая из них содержала %5, четыре клетки могли бы принять эти две цифры в любом порядке, и у головоломки было бы два решения.  Здесь важно, что решение единственно: ни одна из них не может содержать %5.</translation>
+    </message>
+    <message>
+        <source>Every empty cell but %1 can hold only two digits, and in every row, column and box each digit can go in two places or none, but for %2 in the units of %1.  Were %1 not %2, the puzzle would have no solution or several.  This relies on the puzzle having one solution: %1 holds %2.</source>
+        <translation>Во всех пустых клетках, кроме %1, возможны только две цифры, и в каждой строке, столбце и блоке каждая цифра может стоять в двух местах или ни в одном, кроме %2 в группах клетки %1.  Если бы клетка %1 не содержала %2, у головоломки не было бы решений или было бы несколько.  Здесь важно, что решение единственно: %1 содержит %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, and in %4 only in %5.</source>
+        <translation>%1: место для %2 — только %3; %4: только %5.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 see each other, so they cannot both hold %3: %4 or %5 holds it, and no cell that sees both can hold %3.</source>
+        <translation>%1 и %2 видят друг друга, поэтому не могут обе содержать %3: её содержит %4 или %5, и ни одна клетка, видящая обе, не может содержать %3.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>%1: место для %2 — только %3, не считая плавников: %4.  Либо %2 стоит в плавнике, либо эти строки содержат её в группах «%3»; поэтому ни одна клетка групп «%3» в группе «%5» вне групп «%1» не может содержать %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>%1: место для %2 — только %3, не считая плавников: %4.  Либо %2 стоит в плавнике, либо эти столбцы содержат её в группах «%3»; поэтому ни одна клетка групп «%3» в группе «%5» вне групп «%1» не может содержать %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>%1: место для %2 — только %3, не считая плавника: %4.  Либо %2 стоит в плавнике, либо эти строки содержат её в группах «%3»; поэтому ни одна клетка групп «%3» в группе «%5» вне групп «%1» не может содержать %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>%1: место для %2 — только %3, не считая плавника: %4.  Либо %2 стоит в плавнике, либо эти столбцы содержат её в группах «%3»; поэтому ни одна клетка групп «%3» в группе «%5» вне групп «%1» не может содержать %2.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
+        <translation>%1 и %2: возможны только %3.  %4: место для %5 — только %6 (видит первую) и %7 (видит вторую); поэтому две клетки не могут обе содержать %5: одна из них содержит %8, и ни одна клетка, видящая обе, не может содержать %8.</translation>
+    </message>
+    <message>
+        <source>Joined by strong links (units where %1 has only two places), the places of %1 take two colours: %2 one, %3 the other.  One colour holds %1 in all its cells.</source>
+        <translation>Места для %1, соединённые сильными связями (группами, где у %1 только два места), получают два цвета: %2 — один, %3 — другой.  Один из цветов содержит %1 во всех своих клетках.</translation>
+    </message>
+    <message>
+        <source>Two cells of the first colour see each other, so it is not that one: none of %1 can hold %2.</source>
+        <translation>Две клетки первого цвета видят друг друга, значит, это не он: ни одна из клеток %1 не может содержать %2.</translation>
+    </message>
+    <message>
+        <source>A cell that sees both colours cannot hold %1: %2.</source>
+        <translation>Клетка, видящая оба цвета, не может содержать %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 holds %4, and no cell that sees both can hold %4.</source>
+        <translation>%1.  Из двух кандидатов, соединённых знаком =, верен хотя бы один; из двух, соединённых знаком –, не более одного.  Значит, %2 или %3 содержит %4, и ни одна клетка, видящая обе, не может содержать %4.</translation>
+    </message>
+    <message>
+        <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
+        <translation>%1.  Из двух кандидатов, соединённых знаком =, верен хотя бы один; из двух, соединённых знаком –, не более одного.  Значит, верно %2 или %3, и %4.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2</source>
+        <comment>a set of cells and its digits</comment>
+        <translation>%1: возможны только %2</translation>
+    </message>
+    <message>
+        <source>%1: each set has one digit more than cells, so it holds all its digits but one.</source>
+        <translation>%1: в каждом наборе цифр на одну больше, чем клеток, поэтому он содержит все свои цифры, кроме одной.</translation>
+    </message>
+    <message>
+        <source>Every %1 of the one sees every %1 of the other, so at most one of them holds %1, and the other holds all its other digits: one of them holds %2, and no cell that sees every %2 of both can hold %2.</source>
+        <translation>Каждая %1 одного набора видит каждую %1 другого, поэтому %1 есть не более чем в одном из них, а другой содержит все свои остальные цифры: один из них содержит %2, и ни одна клетка, видящая все %2 обоих наборов, не может содержать %2.</translation>
+    </message>
+    <message>
+        <source>The first set, the pivot, shares %1 with the second and %2 with the third, and of two sets that share one of those, at most one holds it.  The pivot lacks only one of its digits, so it holds %1 or %2; so the second lacks %1 or the third lacks %2, and that one holds all its other digits: one of them holds %3, and no cell that sees every %3 of both can hold %3.</source>
+        <translation>Первый набор, опорный, делит %1 со вторым и %2 с третьим, а из двух наборов, деливших такую цифру, её содержит не более одного.  В опорном наборе не хватает лишь одной из его цифр, поэтому он содержит %1 или %2; значит, во втором нет %1 или в третьем нет %2, и этот набор содержит все свои остальные цифры: один из них содержит %3, и ни одна клетка, видящая все %3 обоих, не может содержать %3.</translation>
+    </message>
+    <message>
+        <source>if %1 holds %2, that alone rules it out</source>
+        <comment>a branch of a forcing chain</comment>
+        <translation>если %1 содержит %2, одно это исключает кандидата</translation>
+    </message>
+    <message>
+        <source>if %1 holds %2, singles give %3</source>
+        <comment>a branch of a forcing chain</comment>
+        <translation>если %1 содержит %2, одиночки дают %3</translation>
+    </message>
+    <message>
+        <source>%1.  Either way, %2 holds %3.</source>
+        <comment>a forcing chain&apos;s branches</comment>
+        <translation>%1.  В любом случае %2 содержит %3.</translation>
+    </message>
+    <message>
+        <source>%1.  Either way, %2.</source>
+        <comment>a forcing chain&apos;s branches</comment>
+        <translation>%1.  В любом случае: %2.</translation>
+    </message>
+    <message>
+        <source>If %1 were %2, every way to fill the grid on from there would come to a cell with no candidate left, as a search shows.  So %1 is not %2.</source>
+        <translation>Если бы в клетке %1 стояла %2, то, как показывает перебор, любой способ заполнять сетку дальше привёл бы к клетке без кандидатов.  Значит, в клетке %1 не %2.</translation>
+    </message>
+    <message>
+        <source>If %1 were %2, %3.  So %1 is not %2.</source>
+        <translation>Если бы в клетке %1 стояла %2, %3.  Значит, в клетке %1 не %2.</translation>
+    </message>
+    <message>
+        <source>A place for %1 in %2.</source>
+        <translation>Место для %1 в группе «%2».</translation>
+    </message>
+    <message>
+        <source>With the rectangle&apos;s roof, part of a subset: can hold only %1.</source>
+        <translation>Вместе с крышей прямоугольника — часть подмножества: возможно только %1.</translation>
+    </message>
+    <message>
+        <source>A corner of the rectangle: can hold only %1.</source>
+        <translation>Угол прямоугольника: возможно только %1.</translation>
+    </message>
+    <message>
+        <source>The one cell with three candidates: %1.</source>
+        <translation>Единственная клетка с тремя кандидатами: %1.</translation>
+    </message>
+    <message>
+        <source>A fin: a place for %1 in %2 outside %3.</source>
+        <translation>Плавник: место для %1 в группе «%2» вне групп «%3».</translation>
+    </message>
+    <message>
+        <source>One of the two places for %1 in %2.</source>
+        <translation>Одно из двух мест для %1 в группе «%2».</translation>
+    </message>
+    <message>
+        <source>%1 here takes the first colour.</source>
+        <translation>%1 здесь получает первый цвет.</translation>
+    </message>
+    <message>
+        <source>%1 here takes the second colour.</source>
+        <translation>%1 здесь получает второй цвет.</translation>
+    </message>
+    <message>
+        <source>On the chain: %1.</source>
+        <translation>В цепи: %1.</translation>
+    </message>
+    <message>
+        <source>In the first almost locked set: can hold only %1.</source>
+        <translation>В первом почти закрытом наборе: возможно только %1.</translation>
+    </message>
+    <message>
+        <source>In the second almost locked set: can hold only %1.</source>
+        <translation>Во втором почти закрытом наборе: возможно только %1.</translation>
+    </message>
+    <message>
+        <source>In the third almost locked set: can hold only %1.</source>
+        <translation>В третьем почти закрытом наборе: возможно только %1.</translation>
+    </message>
+    <message>
+        <source>Holds %1 either way.</source>
+        <translation>В любом случае содержит %1.</translation>
+    </message>
+    <message>
+        <source>Assumed to hold %1.</source>
+        <translation>Предполагается, что здесь %1.</translation>
+    </message>
+    <message>
+        <source>Each of its candidates, %1, leads to the same deduction.</source>
+        <translation>Каждый из её кандидатов (%1) ведёт к одному и тому же выводу.</translation>
+    </message>
+    <message>
+        <source>A place for %1 in %2: each leads to the same deduction.</source>
+        <translation>Место для %1 в группе «%2»: каждое ведёт к одному и тому же выводу.</translation>
+    </message>
+    <message>
+        <source>would hold %1 if %2 held %3</source>
+        <comment>what a cell of a forcing chain would hold in one branch</comment>
+        <translation>содержала бы %1, если бы %2 содержала %3</translation>
+    </message>
+    <message>
+        <source>would then have no candidate left</source>
+        <comment>a cell where a trial ends</comment>
+        <translation>тогда осталась бы без кандидатов</translation>
+    </message>
+    <message>
+        <source>Loses a candidate on the way.</source>
+        <translation>По ходу теряет кандидата.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a sentence made of what a cell would hold</comment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>Naked pair in %1.</source>
+        <translation>Открытая пара: %1.</translation>
+    </message>
+    <message>
+        <source>Naked triple in %1.</source>
+        <translation>Открытая тройка: %1.</translation>
+    </message>
+    <message>
+        <source>Naked quad in %1.</source>
+        <translation>Открытая четвёрка: %1.</translation>
+    </message>
+    <message>
+        <source>Hidden pair in %1.</source>
+        <translation>Скрытая пара: %1.</translation>
+    </message>
+    <message>
+        <source>Hidden triple in %1.</source>
+        <translation>Скрытая тройка: %1.</translation>
+    </message>
+    <message>
+        <source>Hidden quad in %1.</source>
+        <translation>Скрытая четвёрка: %1.</translation>
+    </message>
+    <message>
+        <source>Hidden single in %1.</source>
+        <translation>Скрытая одиночка: %1.</translation>
+    </message>
+    <message>
+        <source>Naked single at %1.</source>
+        <translation>Открытая одиночка: %1.</translation>
+    </message>
+    <message>
+        <source>Locked candidates: in %1, %2 can go only in %3.</source>
+        <translation>Запертые кандидаты: %1 — место для %2 только в группе «%3».</translation>
+    </message>
+    <message>
+        <source>X-Wing on %1 in %2.</source>
+        <translation>X-Wing на цифре %1: %2.</translation>
+    </message>
+    <message>
+        <source>Swordfish on %1 in %2.</source>
+        <translation>Рыба-меч на цифре %1: %2.</translation>
+    </message>
+    <message>
+        <source>Jellyfish on %1 in %2.</source>
+        <translation>Медуза на цифре %1: %2.</translation>
+    </message>
+    <message>
+        <source>XY-Wing with its pivot at %1.</source>
+        <translation>XY-Wing, опорная клетка: %1.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3 (%4), so no other cell of %3 can hold %2.</source>
+        <translation>%1: место для %2 — только в группе «%3» (%4), поэтому ни одна другая клетка группы «%3» не может содержать %2.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2 between them, so no other cell of %3 can hold %4.</source>
+        <translation>%1: вместе возможны только %2, поэтому ни одна другая клетка группы «%3» не может содержать %4.</translation>
+    </message>
+    <message>
+        <source>In %1, the digits %2 can go only in %3, so those cells can hold no other digit.</source>
+        <translation>%1: место для цифр %2 — только %3, поэтому в этих клетках не может быть других цифр.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, so no other cell of those rows can hold %2.</source>
+        <translation>%1: место для %2 — только %3, поэтому ни одна другая клетка этих строк не может содержать %2.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, so no other cell of those columns can hold %2.</source>
+        <translation>%1: место для %2 — только %3, поэтому ни одна другая клетка этих столбцов не может содержать %2.</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2.  If it holds %3, %4 holds %5; if it holds %6, %7 holds %5.  Either way, no cell that sees both can hold %5.</source>
+        <translation>%1: возможно только %2.  Если здесь %3, то %4 содержит %5; если здесь %6, то %7 содержит %5.  В любом случае ни одна клетка, видящая обе, не может содержать %5.</translation>
+    </message>
+    <message>
+        <source>Can hold only %1.</source>
+        <translation>Возможно только %1.</translation>
+    </message>
+    <message>
+        <source>%1 can go only here in %2.</source>
+        <translation>В группе «%2» место для %1 — только здесь.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which rules %1 out of %2.</source>
+        <translation>Содержит %1, что исключает %1 в клетке %2.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which rules %1 out of cells of %2.</source>
+        <translation>Содержит %1, что исключает %1 в клетках группы «%2».</translation>
+    </message>
+    <message>
+        <source>%1 can go here in %2.</source>
+        <translation>В группе «%2» %1 может стоять здесь.</translation>
+    </message>
+    <message>
+        <source>Part of the pair: can hold only %1.</source>
+        <translation>Часть пары: возможно только %1.</translation>
+    </message>
+    <message>
+        <source>Part of the triple: can hold only %1.</source>
+        <translation>Часть тройки: возможно только %1.</translation>
+    </message>
+    <message>
+        <source>Part of the quad: can hold only %1.</source>
+        <translation>Часть четвёрки: возможно только %1.</translation>
+    </message>
+    <message>
+        <source>One of the places for %1 in %2.</source>
+        <translation>Одно из мест для %1 в группе «%2».</translation>
+    </message>
+    <message>
+        <source>Loses %1.</source>
+        <translation>Теряет %1.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which clashes with %3.</source>
+        <translation>%1 содержит %2, что конфликтует с %3.</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3.</source>
+        <translation>%1 дважды содержит %2: %3.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which clashes with %2.</source>
+        <translation>Содержит %1, что конфликтует с %2.</translation>
+    </message>
+    <message>
+        <source>Holds the other %1 of %2.</source>
+        <translation>Содержит вторую %1 группы «%2».</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which does not fit the solution.</source>
+        <translation>%1 содержит %2, что не сходится с решением.</translation>
+    </message>
+    <message>
+        <source>The solution has another digit at %1.</source>
+        <translation>В решении здесь другая цифра: %1.</translation>
+    </message>
+    <message>
+        <source>Holds %1, which does not fit the solution.</source>
+        <translation>Содержит %1, что не сходится с решением.</translation>
+    </message>
+    <message>
+        <source>The pencil marks at %1 leave out its digit.</source>
+        <translation>Пометки в клетке %1 не включают её цифру.</translation>
+    </message>
+    <message>
+        <source>%1 is marked %2, but the solution has another digit there.</source>
+        <translation>%1 — пометки %2, но в решении здесь другая цифра.</translation>
+    </message>
+    <message>
+        <source>Pencil marks %1 leave out its digit.</source>
+        <translation>Пометки %1 не включают её цифру.</translation>
+    </message>
+    <message>
+        <source>The clues have no solution.</source>
+        <translation>У исходных цифр нет решения.</translation>
+    </message>
+    <message>
+        <source>No completion exists for the digits shown.</source>
+        <translation>Показанные цифры нельзя дополнить до решения.</translation>
+    </message>
+    <message>
+        <source>The clues allow more than one solution.  HINT shows a digit of one of them.</source>
+        <translation>Исходные цифры допускают больше одного решения.  ПОДСКАЗКА покажет цифру одного из них.</translation>
+    </message>
+    <message>
+        <source>The digits shown allow more than one solution.  HINT shows a digit of one of them.</source>
+        <translation>Показанные цифры допускают больше одного решения.  ПОДСКАЗКА покажет цифру одного из них.</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved.  There is no next step.</source>
+        <translation>Головоломка решена.  Следующего шага нет.</translation>
+    </message>
+    <message>
+        <source>No step is left that singles, locked candidates, pairs, triples, X-Wings, Swordfish or XY-Wings can find.  Press HINT to reveal a digit.</source>
+        <translation>Не осталось шагов, которые могли бы найти одиночки, запертые кандидаты, пары, тройки, X-Wing, рыба-меч или XY-Wing.  Нажмите ПОДСКАЗКА, чтобы открыть цифру.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -342,6 +919,43 @@ Enjoy!</source>
     <message>
         <source>Extreme</source>
         <translation>Экстрим</translation>
+    </message>
+    <message>
+        <source>The clues have no solution, so the puzzle has no rating.</source>
+        <translation>У исходных цифр нет решения, поэтому у головоломки нет оценки.</translation>
+    </message>
+    <message>
+        <source>The clues allow more than one solution, so the puzzle has no rating.</source>
+        <translation>Исходные цифры допускают больше одного решения, поэтому у головоломки нет оценки.</translation>
+    </message>
+    <message>
+        <source>The techniques cannot finish this puzzle, so it has no rating.</source>
+        <translation>Приёмы не могут довести эту головоломку до конца, поэтому у неё нет оценки.</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved already: it takes no step.</source>
+        <translation>Головоломка уже решена: шагов не требуется.</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <comment>a rating: its whole number and its tenths, 6.6</comment>
+        <translation>%1,%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rated %1 (%2): its hardest step is %3; %n step.</source>
+        <translation>
+            <numerusform>Оценка %1 (%2): самый трудный шаг — %3; %n шаг.</numerusform>
+            <numerusform>Оценка %1 (%2): самый трудный шаг — %3; %n шага.</numerusform>
+            <numerusform>Оценка %1 (%2): самый трудный шаг — %3; %n шагов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rated %1 (%2): its hardest step is %3; %n steps.</source>
+        <translation>
+            <numerusform>Оценка %1 (%2): самый трудный шаг — %3; %n шаг.</numerusform>
+            <numerusform>Оценка %1 (%2): самый трудный шаг — %3; %n шага.</numerusform>
+            <numerusform>Оценка %1 (%2): самый трудный шаг — %3; %n шагов.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1061,6 +1675,293 @@ Enjoy!</source>
     <message>
         <source>Paused.  Press Resume or any digit key to go on.</source>
         <translation>Пауза.  Нажмите «Продолжить» или любую цифру, чтобы продолжить.</translation>
+    </message>
+</context>
+<context>
+    <name>Techniques</name>
+    <message>
+        <source>hidden single</source>
+        <translation>скрытая одиночка</translation>
+    </message>
+    <message>
+        <source>a hidden single</source>
+        <translation>скрытая одиночка</translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation>открытая одиночка</translation>
+    </message>
+    <message>
+        <source>a naked single</source>
+        <translation>открытая одиночка</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>указывающие кандидаты</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>запирающие кандидаты</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>открытая пара</translation>
+    </message>
+    <message>
+        <source>a naked pair</source>
+        <translation>открытая пара</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>скрытая пара</translation>
+    </message>
+    <message>
+        <source>a hidden pair</source>
+        <translation>скрытая пара</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>an X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>открытая тройка</translation>
+    </message>
+    <message>
+        <source>a naked triple</source>
+        <translation>открытая тройка</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>рыба-меч</translation>
+    </message>
+    <message>
+        <source>a Swordfish</source>
+        <translation>рыба-меч</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>скрытая тройка</translation>
+    </message>
+    <message>
+        <source>a hidden triple</source>
+        <translation>скрытая тройка</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>an XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>an XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 1</source>
+        <translation>уникальный прямоугольник типа 1</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 1</source>
+        <translation>уникальный прямоугольник типа 1</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 2</source>
+        <translation>уникальный прямоугольник типа 2</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 2</source>
+        <translation>уникальный прямоугольник типа 2</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 3</source>
+        <translation>уникальный прямоугольник типа 3</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 3</source>
+        <translation>уникальный прямоугольник типа 3</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 4</source>
+        <translation>уникальный прямоугольник типа 4</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 4</source>
+        <translation>уникальный прямоугольник типа 4</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>открытая четвёрка</translation>
+    </message>
+    <message>
+        <source>a naked quad</source>
+        <translation>открытая четвёрка</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>медуза</translation>
+    </message>
+    <message>
+        <source>a Jellyfish</source>
+        <translation>медуза</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>скрытая четвёрка</translation>
+    </message>
+    <message>
+        <source>a hidden quad</source>
+        <translation>скрытая четвёрка</translation>
+    </message>
+    <message>
+        <source>bivalue universal grave</source>
+        <translation>бивалентная универсальная могила</translation>
+    </message>
+    <message>
+        <source>a bivalue universal grave</source>
+        <translation>бивалентная универсальная могила</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>небоскрёб</translation>
+    </message>
+    <message>
+        <source>a Skyscraper</source>
+        <translation>небоскрёб</translation>
+    </message>
+    <message>
+        <source>2-String Kite</source>
+        <translation>воздушный змей</translation>
+    </message>
+    <message>
+        <source>a 2-String Kite</source>
+        <translation>воздушный змей</translation>
+    </message>
+    <message>
+        <source>Turbot fish</source>
+        <translation>рыба-тюрбо</translation>
+    </message>
+    <message>
+        <source>a Turbot fish</source>
+        <translation>рыба-тюрбо</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>X-Wing с плавником</translation>
+    </message>
+    <message>
+        <source>a finned X-Wing</source>
+        <translation>X-Wing с плавником</translation>
+    </message>
+    <message>
+        <source>sashimi X-Wing</source>
+        <translation>X-Wing сашими</translation>
+    </message>
+    <message>
+        <source>a sashimi X-Wing</source>
+        <translation>X-Wing сашими</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>a W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>рыба-меч с плавником</translation>
+    </message>
+    <message>
+        <source>a finned Swordfish</source>
+        <translation>рыба-меч с плавником</translation>
+    </message>
+    <message>
+        <source>sashimi Swordfish</source>
+        <translation>рыба-меч сашими</translation>
+    </message>
+    <message>
+        <source>a sashimi Swordfish</source>
+        <translation>рыба-меч сашими</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>простая раскраска</translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation>X-цепь</translation>
+    </message>
+    <message>
+        <source>an X-Chain</source>
+        <translation>X-цепь</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>XY-цепь</translation>
+    </message>
+    <message>
+        <source>an XY-Chain</source>
+        <translation>XY-цепь</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>цепь чередующихся выводов</translation>
+    </message>
+    <message>
+        <source>an alternating inference chain</source>
+        <translation>цепь чередующихся выводов</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>an ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>an ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>unit forcing chain</source>
+        <translation>форсирующая цепь по группе</translation>
+    </message>
+    <message>
+        <source>a unit forcing chain</source>
+        <translation>форсирующая цепь по группе</translation>
+    </message>
+    <message>
+        <source>cell forcing chain</source>
+        <translation>форсирующая цепь от клетки</translation>
+    </message>
+    <message>
+        <source>a cell forcing chain</source>
+        <translation>форсирующая цепь от клетки</translation>
+    </message>
+    <message>
+        <source>proof by contradiction</source>
+        <translation>доказательство от противного</translation>
+    </message>
+    <message>
+        <source>a proof by contradiction</source>
+        <translation>доказательство от противного</translation>
     </message>
 </context>
 <context>

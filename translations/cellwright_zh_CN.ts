@@ -155,6 +155,581 @@ Enjoy!</source>
         <source>Done.  Choose Explain Next Step again for the next one.</source>
         <translation>完成。再次选择“解释下一步”可查看下一步。</translation>
     </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>between two items of a list, before the last</comment>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two items of a list</comment>
+        <translation>%1和%2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <comment>the last two items of a list of choices</comment>
+        <translation>%1或%2</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <comment>between two clauses of a sentence</comment>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>rows %1</source>
+        <comment>two or more rows by their numbers: rows 2 and 7</comment>
+        <translation>第%1行</translation>
+    </message>
+    <message>
+        <source>columns %1</source>
+        <comment>two or more columns by their numbers: columns 2 and 7</comment>
+        <translation>第%1列</translation>
+    </message>
+    <message>
+        <source>row %1, %2</source>
+        <comment>a row and the columns of cells in it</comment>
+        <translation>第%1行%2</translation>
+    </message>
+    <message>
+        <source>column %1, %2</source>
+        <comment>a column and the rows of cells in it</comment>
+        <translation>第%1列%2</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold %2</source>
+        <comment>cells and the digits they lose</comment>
+        <translation>%1不能填%2</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2, columns %3 and %4</source>
+        <comment>a rectangle&apos;s four corners</comment>
+        <translation>第%1、%2行与第%3、%4列</translation>
+    </message>
+    <message>
+        <source>%1 would have no place left for %2</source>
+        <comment>where a trial ends</comment>
+        <translation>%1中%2将无处可填</translation>
+    </message>
+    <message>
+        <source>%1 would have no candidate left</source>
+        <comment>where a trial ends</comment>
+        <translation>%1将没有候选数</translation>
+    </message>
+    <message>
+        <source>singles would then give %1</source>
+        <comment>a clause of a trial</comment>
+        <translation>随后由唯一数可得%1</translation>
+    </message>
+    <message>
+        <source>singles would give %1</source>
+        <comment>a clause of a trial</comment>
+        <translation>由唯一数可得%1</translation>
+    </message>
+    <message>
+        <source>then %1 could not be %2, for %3</source>
+        <comment>a clause of a trial: a candidate refuted by an inner trial</comment>
+        <translation>于是%1不能是%2，因为%3</translation>
+    </message>
+    <message>
+        <source>%1; so %2</source>
+        <comment>a trial&apos;s clauses and its end</comment>
+        <translation>%1；所以%2</translation>
+    </message>
+    <message>
+        <source>%1, and then %2</source>
+        <comment>a trial&apos;s clauses and its end</comment>
+        <translation>%1，然后%2</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2.</source>
+        <translation>%1只能填%2。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3.</source>
+        <translation>在%1中，%2只能填在%3。</translation>
+    </message>
+    <message>
+        <source>The pivot: can hold only %1.</source>
+        <translation>枢纽格：只能填%1。</translation>
+    </message>
+    <message>
+        <source>A wing: can hold only %1.</source>
+        <translation>翼格：只能填%1。</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes; two of them can hold only %2.</source>
+        <translation>%1是位于两个宫中的四格；其中两格只能填%2。</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing with its pivot at %1.</source>
+        <translation>XYZ-Wing，枢纽格在%1。</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type %1 in %2.</source>
+        <translation>%2的第%1类唯一矩形。</translation>
+    </message>
+    <message>
+        <source>Bivalue universal grave at %1.</source>
+        <translation>全双值坟墓（BUG），位于%1。</translation>
+    </message>
+    <message>
+        <source>Skyscraper on %1 in %2.</source>
+        <translation>数字%1的摩天楼，位于%2。</translation>
+    </message>
+    <message>
+        <source>2-String Kite on %1 in %2 and %3.</source>
+        <translation>数字%1的双线风筝，位于%2和%3。</translation>
+    </message>
+    <message>
+        <source>Turbot fish on %1 in %2 and %3.</source>
+        <translation>数字%1的多宝鱼，位于%2和%3。</translation>
+    </message>
+    <message>
+        <source>Finned X-Wing on %1 in %2.</source>
+        <translation>数字%1的带鳍X-Wing，位于%2。</translation>
+    </message>
+    <message>
+        <source>Sashimi X-Wing on %1 in %2.</source>
+        <translation>数字%1的刺身X-Wing，位于%2。</translation>
+    </message>
+    <message>
+        <source>Finned Swordfish on %1 in %2.</source>
+        <translation>数字%1的带鳍剑鱼，位于%2。</translation>
+    </message>
+    <message>
+        <source>Sashimi Swordfish on %1 in %2.</source>
+        <translation>数字%1的刺身剑鱼，位于%2。</translation>
+    </message>
+    <message>
+        <source>W-Wing on %1 and %2.</source>
+        <translation>W-Wing，位于%1和%2。</translation>
+    </message>
+    <message>
+        <source>Colour wrap on %1.</source>
+        <translation>数字%1的染色矛盾。</translation>
+    </message>
+    <message>
+        <source>Colour trap on %1.</source>
+        <translation>数字%1的染色陷阱。</translation>
+    </message>
+    <message>
+        <source>X-Chain on %1 from %2 to %3.</source>
+        <translation>数字%1的X链，从%2到%3。</translation>
+    </message>
+    <message>
+        <source>XY-Chain from %1 to %2.</source>
+        <translation>XY链，从%1到%2。</translation>
+    </message>
+    <message>
+        <source>Alternating inference chain from %1 to %2.</source>
+        <translation>交替推理链，从%1到%2。</translation>
+    </message>
+    <message>
+        <source>Almost locked sets in %1 and %2.</source>
+        <translation>%1和%2中的待定数组（ALS）。</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing with its pivot set in %1.</source>
+        <translation>ALS-XY-Wing，枢纽数组在%1。</translation>
+    </message>
+    <message>
+        <source>Unit forcing chain on %1 in %2.</source>
+        <translation>%2中数字%1的区域强制链。</translation>
+    </message>
+    <message>
+        <source>Cell forcing chain from %1.</source>
+        <translation>从%1出发的单格强制链。</translation>
+    </message>
+    <message>
+        <source>Proof by contradiction at %1.</source>
+        <translation>在%1使用反证法。</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2; %3 only %4; %5 only %6.  If the first does not hold %7, one of the others does, so no cell that sees all three can hold %7.</source>
+        <translation>%1只能填%2；%3只能填%4；%5只能填%6。如果第一格不是%7，另外两格之一就是它，所以能同时看到这三格的格都不能填%7。</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes, and three of them can hold only %2.  Were %3 to hold one of them too, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %3 cannot hold %4.</source>
+        <translation>%1是位于两个宫中的四格，其中三格只能填%2。如果%3也填其中之一，这四格中的两个数字就可以互换，题目会有两个解。这依赖于题目只有唯一解：%3不能填%4。</translation>
+    </message>
+    <message>
+        <source>%1 are four cells in two boxes; two of them can hold only %2, the other two only those and %3.  Were neither of the other two %3, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %4 or %5 holds %3, and no cell that sees both can hold %3.</source>
+        <translation>%1是位于两个宫中的四格；其中两格只能填%2，另外两格只能填这两个数和%3。如果另外两格都不是%3，这四格中的两个数字就可以互换，题目会有两个解。这依赖于题目只有唯一解：%4或%5是%3，能同时看到两者的格都不能填%3。</translation>
+    </message>
+    <message>
+        <source>This relies on the puzzle having one solution: %1 or %2 holds one of %3, their digits beyond those two, or the four cells could take the two digits either way round.</source>
+        <translation>这依赖于题目只有唯一解：%1或%2必须填%3（这两个数以外的数字）之一，否则这四格中的两个数字就可以互换。</translation>
+    </message>
+    <message numerus="yes">
+        <source>With %1, which can hold only %2, that leaves %3 to %n places in %4, so no other cell of %4 can hold %5.</source>
+        <translation>
+            <numerusform>加上%1（只能填%2），%3在%4中只剩%n个位置，所以%4中的其他格都不能填%5。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3 and %4, so one of them holds it; were either to hold %5, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: neither can hold %5.</source>
+        <translation>在%1中，%2只能填在%3和%4，所以其中之一是它；如果其中任一格填%5，这四格中的两个数字就可以互换，题目会有两个解。这依赖于题目只有唯一解：两者都不能填%5。</translation>
+    </message>
+    <message>
+        <source>Every empty cell but %1 can hold only two digits, and in every row, column and box each digit can go in two places or none, but for %2 in the units of %1.  Were %1 not %2, the puzzle would have no solution or several.  This relies on the puzzle having one solution: %1 holds %2.</source>
+        <translation>除%1外，每个空格都只能填两个数，并且在每行、每列和每宫中，每个数字都可以填在两个位置或无处可填，只有%1所在区域中的%2例外。如果%1不是%2，题目将无解或有多个解。这依赖于题目只有唯一解：%1是%2。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, and in %4 only in %5.</source>
+        <translation>在%1中，%2只能填在%3；在%4中只能填在%5。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 see each other, so they cannot both hold %3: %4 or %5 holds it, and no cell that sees both can hold %3.</source>
+        <translation>%1和%2互相可见，不能同时是%3：%4或%5必有一个是它，能同时看到两者的格都不能填%3。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>在%1中，%2只能填在%3，%4的鳍除外。要么某个鳍是%2，要么这些行在%3中有它；所以%5中位于%1以外的%3各格都不能填%2。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>在%1中，%2只能填在%3，%4的鳍除外。要么某个鳍是%2，要么这些列在%3中有它；所以%5中位于%1以外的%3各格都不能填%2。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>在%1中，%2只能填在%3，%4的鳍除外。要么鳍是%2，要么这些行在%3中有它；所以%5中位于%1以外的%3各格都不能填%2。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
+        <translation>在%1中，%2只能填在%3，%4的鳍除外。要么鳍是%2，要么这些列在%3中有它；所以%5中位于%1以外的%3各格都不能填%2。</translation>
+    </message>
+    <message>
+        <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
+        <translation>%1和%2只能填%3。在%4中，%5只能填在%6（看得到第一格）和%7（看得到第二格）；所以这两格不能同时是%5：其中之一是%8，能同时看到两者的格都不能填%8。</translation>
+    </message>
+    <message>
+        <source>Joined by strong links (units where %1 has only two places), the places of %1 take two colours: %2 one, %3 the other.  One colour holds %1 in all its cells.</source>
+        <translation>用强链（%1只有两个位置的区域）连接后，%1的各个位置分成两种颜色：%2为一种，%3为另一种。其中一种颜色的所有格都是%1。</translation>
+    </message>
+    <message>
+        <source>Two cells of the first colour see each other, so it is not that one: none of %1 can hold %2.</source>
+        <translation>第一种颜色中有两格互相可见，所以不是这种颜色：%1都不能填%2。</translation>
+    </message>
+    <message>
+        <source>A cell that sees both colours cannot hold %1: %2.</source>
+        <translation>能同时看到两种颜色的格不能填%1：%2。</translation>
+    </message>
+    <message>
+        <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 holds %4, and no cell that sees both can hold %4.</source>
+        <translation>%1。用=连接的两个候选数至少有一个为真；用–连接的两个至多有一个为真。所以%2或%3是%4，能同时看到两者的格都不能填%4。</translation>
+    </message>
+    <message>
+        <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
+        <translation>%1。用=连接的两个候选数至少有一个为真；用–连接的两个至多有一个为真。所以%2或%3为真，并且%4。</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2</source>
+        <comment>a set of cells and its digits</comment>
+        <translation>%1只能填%2</translation>
+    </message>
+    <message>
+        <source>%1: each set has one digit more than cells, so it holds all its digits but one.</source>
+        <translation>%1：每个数组的数字都比格多一个，所以它含有除一个以外的所有数字。</translation>
+    </message>
+    <message>
+        <source>Every %1 of the one sees every %1 of the other, so at most one of them holds %1, and the other holds all its other digits: one of them holds %2, and no cell that sees every %2 of both can hold %2.</source>
+        <translation>一个数组中的每个%1都能看到另一个数组中的每个%1，所以至多一个数组含有%1，另一个含有它所有其他数字：其中之一含有%2，能看到两者所有%2的格都不能填%2。</translation>
+    </message>
+    <message>
+        <source>The first set, the pivot, shares %1 with the second and %2 with the third, and of two sets that share one of those, at most one holds it.  The pivot lacks only one of its digits, so it holds %1 or %2; so the second lacks %1 or the third lacks %2, and that one holds all its other digits: one of them holds %3, and no cell that sees every %3 of both can hold %3.</source>
+        <translation>第一个数组（枢纽）与第二个共有%1，与第三个共有%2，而共有其中一个数字的两个数组至多一个含有它。枢纽只缺一个数字，所以含有%1或%2；因此第二个缺%1或第三个缺%2，而那个数组含有它所有其他数字：其中之一含有%3，能看到两者所有%3的格都不能填%3。</translation>
+    </message>
+    <message>
+        <source>if %1 holds %2, that alone rules it out</source>
+        <comment>a branch of a forcing chain</comment>
+        <translation>若%1是%2，仅此一点就排除了它</translation>
+    </message>
+    <message>
+        <source>if %1 holds %2, singles give %3</source>
+        <comment>a branch of a forcing chain</comment>
+        <translation>若%1是%2，由唯一数可得%3</translation>
+    </message>
+    <message>
+        <source>%1.  Either way, %2 holds %3.</source>
+        <comment>a forcing chain&apos;s branches</comment>
+        <translation>%1。无论哪种情况，%2都是%3。</translation>
+    </message>
+    <message>
+        <source>%1.  Either way, %2.</source>
+        <comment>a forcing chain&apos;s branches</comment>
+        <translation>%1。无论哪种情况，%2。</translation>
+    </message>
+    <message>
+        <source>If %1 were %2, every way to fill the grid on from there would come to a cell with no candidate left, as a search shows.  So %1 is not %2.</source>
+        <translation>如果%1是%2，搜索表明，从那里继续填盘面的每种方式都会遇到没有候选数的格。所以%1不是%2。</translation>
+    </message>
+    <message>
+        <source>If %1 were %2, %3.  So %1 is not %2.</source>
+        <translation>如果%1是%2，%3。所以%1不是%2。</translation>
+    </message>
+    <message>
+        <source>A place for %1 in %2.</source>
+        <translation>%2中%1的一个位置。</translation>
+    </message>
+    <message>
+        <source>With the rectangle&apos;s roof, part of a subset: can hold only %1.</source>
+        <translation>与矩形的顶部一起构成数组的一部分：只能填%1。</translation>
+    </message>
+    <message>
+        <source>A corner of the rectangle: can hold only %1.</source>
+        <translation>矩形的一个角：只能填%1。</translation>
+    </message>
+    <message>
+        <source>The one cell with three candidates: %1.</source>
+        <translation>唯一有三个候选数的格：%1。</translation>
+    </message>
+    <message>
+        <source>A fin: a place for %1 in %2 outside %3.</source>
+        <translation>鳍：%2中%3以外%1的一个位置。</translation>
+    </message>
+    <message>
+        <source>One of the two places for %1 in %2.</source>
+        <translation>%2中%1的两个位置之一。</translation>
+    </message>
+    <message>
+        <source>%1 here takes the first colour.</source>
+        <translation>这里的%1为第一种颜色。</translation>
+    </message>
+    <message>
+        <source>%1 here takes the second colour.</source>
+        <translation>这里的%1为第二种颜色。</translation>
+    </message>
+    <message>
+        <source>On the chain: %1.</source>
+        <translation>链上：%1。</translation>
+    </message>
+    <message>
+        <source>In the first almost locked set: can hold only %1.</source>
+        <translation>在第一个待定数组中：只能填%1。</translation>
+    </message>
+    <message>
+        <source>In the second almost locked set: can hold only %1.</source>
+        <translation>在第二个待定数组中：只能填%1。</translation>
+    </message>
+    <message>
+        <source>In the third almost locked set: can hold only %1.</source>
+        <translation>在第三个待定数组中：只能填%1。</translation>
+    </message>
+    <message>
+        <source>Holds %1 either way.</source>
+        <translation>无论哪种情况都是%1。</translation>
+    </message>
+    <message>
+        <source>Assumed to hold %1.</source>
+        <translation>假设为%1。</translation>
+    </message>
+    <message>
+        <source>Each of its candidates, %1, leads to the same deduction.</source>
+        <translation>它的每个候选数（%1）都得出相同的结论。</translation>
+    </message>
+    <message>
+        <source>A place for %1 in %2: each leads to the same deduction.</source>
+        <translation>%2中%1的一个位置：每个都得出相同的结论。</translation>
+    </message>
+    <message>
+        <source>would hold %1 if %2 held %3</source>
+        <comment>what a cell of a forcing chain would hold in one branch</comment>
+        <translation>若%2是%3则为%1</translation>
+    </message>
+    <message>
+        <source>would then have no candidate left</source>
+        <comment>a cell where a trial ends</comment>
+        <translation>随后将没有候选数</translation>
+    </message>
+    <message>
+        <source>Loses a candidate on the way.</source>
+        <translation>途中失去一个候选数。</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a sentence made of what a cell would hold</comment>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>Naked pair in %1.</source>
+        <translation>%1中的显性数对。</translation>
+    </message>
+    <message>
+        <source>Naked triple in %1.</source>
+        <translation>%1中的显性三数组。</translation>
+    </message>
+    <message>
+        <source>Naked quad in %1.</source>
+        <translation>%1中的显性四数组。</translation>
+    </message>
+    <message>
+        <source>Hidden pair in %1.</source>
+        <translation>%1中的隐性数对。</translation>
+    </message>
+    <message>
+        <source>Hidden triple in %1.</source>
+        <translation>%1中的隐性三数组。</translation>
+    </message>
+    <message>
+        <source>Hidden quad in %1.</source>
+        <translation>%1中的隐性四数组。</translation>
+    </message>
+    <message>
+        <source>Hidden single in %1.</source>
+        <translation>%1中的隐性唯一候选数。</translation>
+    </message>
+    <message>
+        <source>Naked single at %1.</source>
+        <translation>%1的唯一候选数。</translation>
+    </message>
+    <message>
+        <source>Locked candidates: in %1, %2 can go only in %3.</source>
+        <translation>区块：在%1中，%2只能填在%3中。</translation>
+    </message>
+    <message>
+        <source>X-Wing on %1 in %2.</source>
+        <translation>数字%1的X-Wing，位于%2。</translation>
+    </message>
+    <message>
+        <source>Swordfish on %1 in %2.</source>
+        <translation>数字%1的剑鱼，位于%2。</translation>
+    </message>
+    <message>
+        <source>Jellyfish on %1 in %2.</source>
+        <translation>数字%1的水母，位于%2。</translation>
+    </message>
+    <message>
+        <source>XY-Wing with its pivot at %1.</source>
+        <translation>XY-Wing，枢纽格在%1。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3 (%4), so no other cell of %3 can hold %2.</source>
+        <translation>在%1中，%2只能填在%3中（%4），所以%3中的其他格都不能填%2。</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2 between them, so no other cell of %3 can hold %4.</source>
+        <translation>%1合起来只能填%2，所以%3中的其他格都不能填%4。</translation>
+    </message>
+    <message>
+        <source>In %1, the digits %2 can go only in %3, so those cells can hold no other digit.</source>
+        <translation>在%1中，数字%2只能填在%3，所以这些格不能填其他数字。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, so no other cell of those rows can hold %2.</source>
+        <translation>在%1中，%2只能填在%3，所以这些行的其他格都不能填%2。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, so no other cell of those columns can hold %2.</source>
+        <translation>在%1中，%2只能填在%3，所以这些列的其他格都不能填%2。</translation>
+    </message>
+    <message>
+        <source>%1 can hold only %2.  If it holds %3, %4 holds %5; if it holds %6, %7 holds %5.  Either way, no cell that sees both can hold %5.</source>
+        <translation>%1只能填%2。如果它是%3，%4就是%5；如果它是%6，%7就是%5。无论哪种情况，能同时看到两者的格都不能填%5。</translation>
+    </message>
+    <message>
+        <source>Can hold only %1.</source>
+        <translation>只能填%1。</translation>
+    </message>
+    <message>
+        <source>%1 can go only here in %2.</source>
+        <translation>在%2中，%1只能填在这里。</translation>
+    </message>
+    <message>
+        <source>Holds %1, which rules %1 out of %2.</source>
+        <translation>这里是%1，因此%2不能填%1。</translation>
+    </message>
+    <message>
+        <source>Holds %1, which rules %1 out of cells of %2.</source>
+        <translation>这里是%1，因此%2中的格不能填%1。</translation>
+    </message>
+    <message>
+        <source>%1 can go here in %2.</source>
+        <translation>在%2中，%1可以填在这里。</translation>
+    </message>
+    <message>
+        <source>Part of the pair: can hold only %1.</source>
+        <translation>数对的一格：只能填%1。</translation>
+    </message>
+    <message>
+        <source>Part of the triple: can hold only %1.</source>
+        <translation>三数组的一格：只能填%1。</translation>
+    </message>
+    <message>
+        <source>Part of the quad: can hold only %1.</source>
+        <translation>四数组的一格：只能填%1。</translation>
+    </message>
+    <message>
+        <source>One of the places for %1 in %2.</source>
+        <translation>%2中%1的位置之一。</translation>
+    </message>
+    <message>
+        <source>Loses %1.</source>
+        <translation>失去%1。</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which clashes with %3.</source>
+        <translation>%1是%2，与%3冲突。</translation>
+    </message>
+    <message>
+        <source>%1 holds %2 twice, in %3.</source>
+        <translation>%1中%2出现了两次：%3。</translation>
+    </message>
+    <message>
+        <source>Holds %1, which clashes with %2.</source>
+        <translation>这里是%1，与%2冲突。</translation>
+    </message>
+    <message>
+        <source>Holds the other %1 of %2.</source>
+        <translation>%2中的另一个%1。</translation>
+    </message>
+    <message>
+        <source>%1 holds %2, which does not fit the solution.</source>
+        <translation>%1是%2，与答案不符。</translation>
+    </message>
+    <message>
+        <source>The solution has another digit at %1.</source>
+        <translation>答案中%1是另一个数字。</translation>
+    </message>
+    <message>
+        <source>Holds %1, which does not fit the solution.</source>
+        <translation>这里是%1，与答案不符。</translation>
+    </message>
+    <message>
+        <source>The pencil marks at %1 leave out its digit.</source>
+        <translation>%1的笔记中没有正确的数字。</translation>
+    </message>
+    <message>
+        <source>%1 is marked %2, but the solution has another digit there.</source>
+        <translation>%1的笔记是%2，但答案中这里是另一个数字。</translation>
+    </message>
+    <message>
+        <source>Pencil marks %1 leave out its digit.</source>
+        <translation>笔记%1中没有正确的数字。</translation>
+    </message>
+    <message>
+        <source>The clues have no solution.</source>
+        <translation>已知数无解。</translation>
+    </message>
+    <message>
+        <source>No completion exists for the digits shown.</source>
+        <translation>当前显示的数字无法补全为答案。</translation>
+    </message>
+    <message>
+        <source>The clues allow more than one solution.  HINT shows a digit of one of them.</source>
+        <translation>已知数允许多个解。“提示”会显示其中一个解的数字。</translation>
+    </message>
+    <message>
+        <source>The digits shown allow more than one solution.  HINT shows a digit of one of them.</source>
+        <translation>当前显示的数字允许多个解。“提示”会显示其中一个解的数字。</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved.  There is no next step.</source>
+        <translation>题目已解出。没有下一步了。</translation>
+    </message>
+    <message>
+        <source>No step is left that singles, locked candidates, pairs, triples, X-Wings, Swordfish or XY-Wings can find.  Press HINT to reveal a digit.</source>
+        <translation>唯一数、区块、数对、三数组、X-Wing、剑鱼和XY-Wing都找不到下一步了。按“提示”揭示一个数字。</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
@@ -336,6 +911,39 @@ Enjoy!</source>
     <message>
         <source>Extreme</source>
         <translation>极限</translation>
+    </message>
+    <message>
+        <source>The clues have no solution, so the puzzle has no rating.</source>
+        <translation>已知数无解，所以该题目没有评分。</translation>
+    </message>
+    <message>
+        <source>The clues allow more than one solution, so the puzzle has no rating.</source>
+        <translation>已知数允许多个解，所以该题目没有评分。</translation>
+    </message>
+    <message>
+        <source>The techniques cannot finish this puzzle, so it has no rating.</source>
+        <translation>这些技巧无法解完这道题目，所以它没有评分。</translation>
+    </message>
+    <message>
+        <source>The puzzle is solved already: it takes no step.</source>
+        <translation>题目已经解出：不需要任何步骤。</translation>
+    </message>
+    <message>
+        <source>%1.%2</source>
+        <comment>a rating: its whole number and its tenths, 6.6</comment>
+        <translation>%1.%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rated %1 (%2): its hardest step is %3; %n step.</source>
+        <translation>
+            <numerusform>评分%1（%2）：最难的一步是%3；共%n步。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rated %1 (%2): its hardest step is %3; %n steps.</source>
+        <translation>
+            <numerusform>评分%1（%2）：最难的一步是%3；共%n步。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1011,6 +1619,293 @@ Enjoy!</source>
     <message>
         <source>Paused.  Press Resume or any digit key to go on.</source>
         <translation>已暂停。按“继续”或任意数字键继续。</translation>
+    </message>
+</context>
+<context>
+    <name>Techniques</name>
+    <message>
+        <source>hidden single</source>
+        <translation>隐性唯一候选数</translation>
+    </message>
+    <message>
+        <source>a hidden single</source>
+        <translation>隐性唯一候选数</translation>
+    </message>
+    <message>
+        <source>naked single</source>
+        <translation>唯一候选数</translation>
+    </message>
+    <message>
+        <source>a naked single</source>
+        <translation>唯一候选数</translation>
+    </message>
+    <message>
+        <source>pointing</source>
+        <translation>宫区块</translation>
+    </message>
+    <message>
+        <source>claiming</source>
+        <translation>行列区块</translation>
+    </message>
+    <message>
+        <source>naked pair</source>
+        <translation>显性数对</translation>
+    </message>
+    <message>
+        <source>a naked pair</source>
+        <translation>显性数对</translation>
+    </message>
+    <message>
+        <source>hidden pair</source>
+        <translation>隐性数对</translation>
+    </message>
+    <message>
+        <source>a hidden pair</source>
+        <translation>隐性数对</translation>
+    </message>
+    <message>
+        <source>X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>an X-Wing</source>
+        <translation>X-Wing</translation>
+    </message>
+    <message>
+        <source>naked triple</source>
+        <translation>显性三数组</translation>
+    </message>
+    <message>
+        <source>a naked triple</source>
+        <translation>显性三数组</translation>
+    </message>
+    <message>
+        <source>Swordfish</source>
+        <translation>剑鱼</translation>
+    </message>
+    <message>
+        <source>a Swordfish</source>
+        <translation>剑鱼</translation>
+    </message>
+    <message>
+        <source>hidden triple</source>
+        <translation>隐性三数组</translation>
+    </message>
+    <message>
+        <source>a hidden triple</source>
+        <translation>隐性三数组</translation>
+    </message>
+    <message>
+        <source>XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>an XY-Wing</source>
+        <translation>XY-Wing</translation>
+    </message>
+    <message>
+        <source>XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>an XYZ-Wing</source>
+        <translation>XYZ-Wing</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 1</source>
+        <translation>第1类唯一矩形</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 1</source>
+        <translation>第1类唯一矩形</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 2</source>
+        <translation>第2类唯一矩形</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 2</source>
+        <translation>第2类唯一矩形</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 3</source>
+        <translation>第3类唯一矩形</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 3</source>
+        <translation>第3类唯一矩形</translation>
+    </message>
+    <message>
+        <source>unique rectangle of type 4</source>
+        <translation>第4类唯一矩形</translation>
+    </message>
+    <message>
+        <source>a unique rectangle of type 4</source>
+        <translation>第4类唯一矩形</translation>
+    </message>
+    <message>
+        <source>naked quad</source>
+        <translation>显性四数组</translation>
+    </message>
+    <message>
+        <source>a naked quad</source>
+        <translation>显性四数组</translation>
+    </message>
+    <message>
+        <source>Jellyfish</source>
+        <translation>水母</translation>
+    </message>
+    <message>
+        <source>a Jellyfish</source>
+        <translation>水母</translation>
+    </message>
+    <message>
+        <source>hidden quad</source>
+        <translation>隐性四数组</translation>
+    </message>
+    <message>
+        <source>a hidden quad</source>
+        <translation>隐性四数组</translation>
+    </message>
+    <message>
+        <source>bivalue universal grave</source>
+        <translation>全双值坟墓</translation>
+    </message>
+    <message>
+        <source>a bivalue universal grave</source>
+        <translation>全双值坟墓</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>摩天楼</translation>
+    </message>
+    <message>
+        <source>a Skyscraper</source>
+        <translation>摩天楼</translation>
+    </message>
+    <message>
+        <source>2-String Kite</source>
+        <translation>双线风筝</translation>
+    </message>
+    <message>
+        <source>a 2-String Kite</source>
+        <translation>双线风筝</translation>
+    </message>
+    <message>
+        <source>Turbot fish</source>
+        <translation>多宝鱼</translation>
+    </message>
+    <message>
+        <source>a Turbot fish</source>
+        <translation>多宝鱼</translation>
+    </message>
+    <message>
+        <source>finned X-Wing</source>
+        <translation>带鳍X-Wing</translation>
+    </message>
+    <message>
+        <source>a finned X-Wing</source>
+        <translation>带鳍X-Wing</translation>
+    </message>
+    <message>
+        <source>sashimi X-Wing</source>
+        <translation>刺身X-Wing</translation>
+    </message>
+    <message>
+        <source>a sashimi X-Wing</source>
+        <translation>刺身X-Wing</translation>
+    </message>
+    <message>
+        <source>W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>a W-Wing</source>
+        <translation>W-Wing</translation>
+    </message>
+    <message>
+        <source>finned Swordfish</source>
+        <translation>带鳍剑鱼</translation>
+    </message>
+    <message>
+        <source>a finned Swordfish</source>
+        <translation>带鳍剑鱼</translation>
+    </message>
+    <message>
+        <source>sashimi Swordfish</source>
+        <translation>刺身剑鱼</translation>
+    </message>
+    <message>
+        <source>a sashimi Swordfish</source>
+        <translation>刺身剑鱼</translation>
+    </message>
+    <message>
+        <source>simple colouring</source>
+        <translation>简单染色</translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation>X链</translation>
+    </message>
+    <message>
+        <source>an X-Chain</source>
+        <translation>X链</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>XY链</translation>
+    </message>
+    <message>
+        <source>an XY-Chain</source>
+        <translation>XY链</translation>
+    </message>
+    <message>
+        <source>alternating inference chain</source>
+        <translation>交替推理链</translation>
+    </message>
+    <message>
+        <source>an alternating inference chain</source>
+        <translation>交替推理链</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>an ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>an ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>unit forcing chain</source>
+        <translation>区域强制链</translation>
+    </message>
+    <message>
+        <source>a unit forcing chain</source>
+        <translation>区域强制链</translation>
+    </message>
+    <message>
+        <source>cell forcing chain</source>
+        <translation>单格强制链</translation>
+    </message>
+    <message>
+        <source>a cell forcing chain</source>
+        <translation>单格强制链</translation>
+    </message>
+    <message>
+        <source>proof by contradiction</source>
+        <translation>反证法</translation>
+    </message>
+    <message>
+        <source>a proof by contradiction</source>
+        <translation>反证法</translation>
     </message>
 </context>
 <context>
