@@ -425,7 +425,7 @@ Enjoy!</source>
     <message>
         <source>%1 can hold only %2</source>
         <comment>a set of cells and its digits</comment>
-        <translation>%1の候補は%2だけ</translation>
+        <translation>%1（候補%2）</translation>
     </message>
     <message>
         <source>%1: each set has one digit more than cells, so it holds all its digits but one.</source>

@@ -252,7 +252,7 @@ Enjoy!</source>
     </message>
     <message>
         <source>In %1, %2 can go only in %3.</source>
-        <translation>%1: место для %2 — только %3.</translation>
+        <translation>В группе «%1» место для %2 — только %3.</translation>
     </message>
     <message>
         <source>The pivot: can hold only %1.</source>
@@ -376,7 +376,7 @@ Enjoy!</source>
     </message>
     <message>
         <source>In %1, %2 can go only in %3 and %4, so one of them holds it; were either to hold %5, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: neither can hold %5.</source>
-        <translation>%1: место для %2 — только %3 и %4, значит, она стоит в одной из них; если бы любая из них содержала %5, четыре клетки могли бы принять эти две цифры в любом порядке, и у головоломки было бы два решения.  Здесь важно, что решение единственно: ни одна из них не может содержать %5.</translation>
+        <translation>В группе «%1» место для %2 — только %3 и %4, значит, она стоит в одной из них; если бы любая из них содержала %5, четыре клетки могли бы принять эти две цифры в любом порядке, и у головоломки было бы два решения.  Здесь важно, что решение единственно: ни одна из них не может содержать %5.</translation>
     </message>
     <message>
         <source>Every empty cell but %1 can hold only two digits, and in every row, column and box each digit can go in two places or none, but for %2 in the units of %1.  Were %1 not %2, the puzzle would have no solution or several.  This relies on the puzzle having one solution: %1 holds %2.</source>
@@ -384,7 +384,7 @@ Enjoy!</source>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, and in %4 only in %5.</source>
-        <translation>%1: место для %2 — только %3; %4: только %5.</translation>
+        <translation>В группе «%1» место для %2 — только %3, а в группе «%4» — только %5.</translation>
     </message>
     <message>
         <source>%1 and %2 see each other, so they cannot both hold %3: %4 or %5 holds it, and no cell that sees both can hold %3.</source>
@@ -392,23 +392,23 @@ Enjoy!</source>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>%1: место для %2 — только %3, не считая плавников: %4.  Либо %2 стоит в плавнике, либо эти строки содержат её в группах «%3»; поэтому ни одна клетка групп «%3» в группе «%5» вне групп «%1» не может содержать %2.</translation>
+        <translation>В группах «%1» место для %2 — только %3, не считая плавников: %4.  Либо %2 стоит в плавнике, либо эти строки содержат её в группах «%3»; поэтому ни одна клетка групп «%3» в группе «%5» вне групп «%1» не может содержать %2.</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>%1: место для %2 — только %3, не считая плавников: %4.  Либо %2 стоит в плавнике, либо эти столбцы содержат её в группах «%3»; поэтому ни одна клетка групп «%3» в группе «%5» вне групп «%1» не может содержать %2.</translation>
+        <translation>В группах «%1» место для %2 — только %3, не считая плавников: %4.  Либо %2 стоит в плавнике, либо эти столбцы содержат её в группах «%3»; поэтому ни одна клетка групп «%3» в группе «%5» вне групп «%1» не может содержать %2.</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>%1: место для %2 — только %3, не считая плавника: %4.  Либо %2 стоит в плавнике, либо эти строки содержат её в группах «%3»; поэтому ни одна клетка групп «%3» в группе «%5» вне групп «%1» не может содержать %2.</translation>
+        <translation>В группах «%1» место для %2 — только %3, не считая плавника: %4.  Либо %2 стоит в плавнике, либо эти строки содержат её в группах «%3»; поэтому ни одна клетка групп «%3» в группе «%5» вне групп «%1» не может содержать %2.</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>%1: место для %2 — только %3, не считая плавника: %4.  Либо %2 стоит в плавнике, либо эти столбцы содержат её в группах «%3»; поэтому ни одна клетка групп «%3» в группе «%5» вне групп «%1» не может содержать %2.</translation>
+        <translation>В группах «%1» место для %2 — только %3, не считая плавника: %4.  Либо %2 стоит в плавнике, либо эти столбцы содержат её в группах «%3»; поэтому ни одна клетка групп «%3» в группе «%5» вне групп «%1» не может содержать %2.</translation>
     </message>
     <message>
         <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
-        <translation>%1 и %2: возможны только %3.  %4: место для %5 — только %6 (видит первую) и %7 (видит вторую); поэтому две клетки не могут обе содержать %5: одна из них содержит %8, и ни одна клетка, видящая обе, не может содержать %8.</translation>
+        <translation>%1 и %2: возможны только %3.  В группе «%4» место для %5 — только %6 (видит первую) и %7 (видит вторую); поэтому две клетки не могут обе содержать %5: одна из них содержит %8, и ни одна клетка, видящая обе, не может содержать %8.</translation>
     </message>
     <message>
         <source>Joined by strong links (units where %1 has only two places), the places of %1 take two colours: %2 one, %3 the other.  One colour holds %1 in all its cells.</source>
@@ -433,7 +433,7 @@ Enjoy!</source>
     <message>
         <source>%1 can hold only %2</source>
         <comment>a set of cells and its digits</comment>
-        <translation>%1: возможны только %2</translation>
+        <translation>%1 (только %2)</translation>
     </message>
     <message>
         <source>%1: each set has one digit more than cells, so it holds all its digits but one.</source>
@@ -612,7 +612,7 @@ Enjoy!</source>
     </message>
     <message>
         <source>In %1, %2 can go only in %3 (%4), so no other cell of %3 can hold %2.</source>
-        <translation>%1: место для %2 — только в группе «%3» (%4), поэтому ни одна другая клетка группы «%3» не может содержать %2.</translation>
+        <translation>В группе «%1» место для %2 — только в группе «%3» (%4), поэтому ни одна другая клетка группы «%3» не может содержать %2.</translation>
     </message>
     <message>
         <source>%1 can hold only %2 between them, so no other cell of %3 can hold %4.</source>
@@ -620,15 +620,15 @@ Enjoy!</source>
     </message>
     <message>
         <source>In %1, the digits %2 can go only in %3, so those cells can hold no other digit.</source>
-        <translation>%1: место для цифр %2 — только %3, поэтому в этих клетках не может быть других цифр.</translation>
+        <translation>В группе «%1» место для цифр %2 — только %3, поэтому в этих клетках не может быть других цифр.</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, so no other cell of those rows can hold %2.</source>
-        <translation>%1: место для %2 — только %3, поэтому ни одна другая клетка этих строк не может содержать %2.</translation>
+        <translation>В группах «%1» место для %2 — только %3, поэтому ни одна другая клетка этих строк не может содержать %2.</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, so no other cell of those columns can hold %2.</source>
-        <translation>%1: место для %2 — только %3, поэтому ни одна другая клетка этих столбцов не может содержать %2.</translation>
+        <translation>В группах «%1» место для %2 — только %3, поэтому ни одна другая клетка этих столбцов не может содержать %2.</translation>
     </message>
     <message>
         <source>%1 can hold only %2.  If it holds %3, %4 holds %5; if it holds %6, %7 holds %5.  Either way, no cell that sees both can hold %5.</source>

@@ -425,7 +425,7 @@ Enjoy!</source>
     <message>
         <source>%1 can hold only %2</source>
         <comment>a set of cells and its digits</comment>
-        <translation>%1只能填%2</translation>
+        <translation>%1（只能填%2）</translation>
     </message>
     <message>
         <source>%1: each set has one digit more than cells, so it holds all its digits but one.</source>
