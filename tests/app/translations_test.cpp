@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,10 +12,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
@@ -276,6 +279,19 @@ void ExpectTranslated(const FitCase& test, const QString& text)
     EXPECT_TRUE(!letters || accented || text.startsWith(QLatin1String("Cellwright"))) << text.toStdString();
 }
 
+// Every character of the text drawn with a glyph of an installed font, none as the empty box
+// that stands for a character no font has.
+void ExpectDrawable(const QFont& font, const QString& text)
+{
+    QTextLayout layout(QString(text).remove(QLatin1Char('&')), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (const quint32 glyph : run.glyphIndexes())
+            EXPECT_NE(glyph, 0U) << text.toStdString() << " in " << run.rawFont().familyName().toStdString();
+}
+
 // Within a menu no two items share an access key, so that each key reaches its own item.
 void ExpectAccessKeysApart(const QMenu* menu)
 {
@@ -317,6 +333,7 @@ TEST_P(TextsFit, InTheWindowItsMenusAndDialogs)
         if (!button->isVisible())
             continue;
         ExpectButtonFits(button, windowFont);
+        ExpectDrawable(button->font(), button->text());
         ExpectTranslated(test, button->text());
     }
     for (const QGroupBox* frame : window.findChildren<QGroupBox*>()) {
@@ -345,6 +362,7 @@ TEST_P(TextsFit, InTheWindowItsMenusAndDialogs)
         status->repaint();
         ExpectLabelFits(status);
         EXPECT_GE(status->font().pointSizeF(), windowFont.pointSizeF() * 0.6 - 0.01) << text;
+        ExpectDrawable(status->font(), status->text());
         ExpectTranslated(test, status->text());
     }
 
@@ -362,6 +380,7 @@ TEST_P(TextsFit, InTheWindowItsMenusAndDialogs)
         for (QAction* item : items->actions()) {
             if (item->isSeparator())
                 continue;
+            ExpectDrawable(items->font(), item->text());
             ExpectTranslated(test, item->text());
             if (item->menu() != nullptr)
                 for (QAction* inner : item->menu()->actions())
