@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStaticText>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -517,6 +518,15 @@ void FitTextToControl(QWidget* control)
     }
 }
 
+StatusLine::StatusLine(const QString& text, QWidget* parent)
+    : WrappedLabel(text, parent), scrollBar_(new QScrollBar(Qt::Vertical, this))
+{
+    scrollBar_->hide();
+    scrollBar_->setFocusPolicy(Qt::NoFocus);
+    connect(scrollBar_, &QScrollBar::valueChanged, this, qOverload<>(&QWidget::update));
+    fitPending_ = true;
+}
+
 void StatusLine::SetStatus(const QString& status)
 {
     const QString before = text();
@@ -525,17 +535,60 @@ void StatusLine::SetStatus(const QString& status)
     // The label tells a screen reader of its new name; the text replaced is said as well.
     setText(status);
     fitPending_ = true;
+    update();
     QAccessibleTextUpdateEvent replaced(this, 0, before, status);
     QAccessible::updateAccessibility(&replaced);
 }
 
-void StatusLine::paintEvent(QPaintEvent* event)
+void StatusLine::Fit()
+{
+    setContentsMargins(0, 0, 0, 0);
+    FitTextToControl(this);
+    if (TextFitsControl(this)) {
+        scrollBar_->hide();
+        scrollBar_->setValue(0);
+        return;
+    }
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollBar_);
+    setContentsMargins(0, 0, bar + bar / 4, 0);
+    const int shown = contentsRect().height();
+    const int tall = static_cast<int>(std::ceil(LaidOut().size().height()));
+    scrollBar_->setGeometry(width() - bar, 0, bar, height());
+    scrollBar_->setRange(0, std::max(0, tall - shown));
+    scrollBar_->setPageStep(shown);
+    scrollBar_->setSingleStep(fontMetrics().lineSpacing());
+    scrollBar_->show();
+}
+
+void StatusLine::paintEvent(QPaintEvent*)
 {
     if (fitPending_) {
         fitPending_ = false;
-        FitTextToControl(this);
+        const int shownFrom = scrollBar_->value();
+        Fit();
+        // A status of its own starts at its first line; a refit of the same one stays put.
+        scrollBar_->setValue(text() == scrolledText_ ? shownFrom : 0);
+        scrolledText_ = text();
     }
-    WrappedLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.setClipRect(contentsRect());
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawStaticText(contentsRect().topLeft() - QPoint(0, scrollBar_->value()), LaidOut());
+}
+
+void StatusLine::resizeEvent(QResizeEvent* event)
+{
+    WrappedLabel::resizeEvent(event);
+    fitPending_ = true;
+}
+
+void StatusLine::wheelEvent(QWheelEvent* event)
+{
+    if (scrollBar_->isVisible())
+        QCoreApplication::sendEvent(scrollBar_, event);
+    else
+        WrappedLabel::wheelEvent(event);
 }
 
 ModeButton::ModeButton(const QString& text, QWidget* parent) : QPushButton(text, parent)

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRect>
+#include <QScrollBar>
 #include <QStaticText>
 #include <QWidget>
 #include <vector>
@@ -88,19 +89,31 @@ private:
 };
 
 // The status line; a screen reader meets it as a status bar, and is told of each new status.
+// A status too long for the line even in its smallest type scrolls, with a scroll bar at its
+// right and the mouse wheel, from its first line.
 class StatusLine final : public WrappedLabel {
     Q_OBJECT
 
 public:
-    using WrappedLabel::WrappedLabel;
+    StatusLine(const QString& text, QWidget* parent);
     // A new status; fitted to the line (FitTextToControl) when it is next drawn, so that a
     // change of the status between two paints costs no layout of its own.
     void SetStatus(const QString& status);
+    // The scroll bar, shown only while the status is taller than the line.
+    QScrollBar* ScrollBar() const { return scrollBar_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // Fits the text to the whole line, and where it still overflows, narrows it for the
+    // scroll bar and lets the bar reach its last line.
+    void Fit();
+
+    QScrollBar* scrollBar_ = nullptr;
+    QString scrolledText_; // the status the scroll bar's place belongs to
     bool fitPending_ = false;
 };
 

@@ -152,7 +152,7 @@ Viel Spaß!</translation>
     <name>Explain</name>
     <message>
         <source>%1  Highlighted: %2.</source>
-        <translation>%1  Hervorgehoben: %2.</translation>
+        <translation>%1  Markiert: %2.</translation>
     </message>
     <message>
         <source>Done.  Choose Explain Next Step again for the next one.</source>
@@ -353,15 +353,15 @@ Viel Spaß!</translation>
     </message>
     <message>
         <source>%1 are four cells in two boxes, and three of them can hold only %2.  Were %3 to hold one of them too, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %3 cannot hold %4.</source>
-        <translation>Die vier Felder in %1 liegen in zwei Blöcken, und drei davon können nur %2 enthalten.  Enthielte auch %3 eine davon, könnten die vier Felder die beiden Ziffern in beiden Anordnungen aufnehmen, und das Rätsel hätte zwei Lösungen.  Das setzt voraus, dass das Rätsel genau eine Lösung hat: %3 kann nicht %4 enthalten.</translation>
+        <translation>Die vier Felder in %1 liegen in zwei Blöcken, und drei davon können nur %2 enthalten.  Enthielte auch %3 eine davon, ließen sich die beiden Ziffern in den vier Feldern tauschen, und das Rätsel hätte zwei Lösungen.  Da das Rätsel nur eine Lösung hat, gilt: %3 kann nicht %4 enthalten.</translation>
     </message>
     <message>
         <source>%1 are four cells in two boxes; two of them can hold only %2, the other two only those and %3.  Were neither of the other two %3, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %4 or %5 holds %3, and no cell that sees both can hold %3.</source>
-        <translation>Die vier Felder in %1 liegen in zwei Blöcken; zwei davon können nur %2 enthalten, die anderen beiden nur diese und %3.  Wäre keines der anderen beiden %3, könnten die vier Felder die beiden Ziffern in beiden Anordnungen aufnehmen, und das Rätsel hätte zwei Lösungen.  Das setzt voraus, dass das Rätsel genau eine Lösung hat: %4 oder %5 enthält %3, und kein Feld, das beide sieht, kann %3 enthalten.</translation>
+        <translation>Die vier Felder in %1 liegen in zwei Blöcken; zwei davon können nur %2 enthalten, die anderen beiden nur diese und %3.  Wäre keines der anderen beiden %3, ließen sich die beiden Ziffern in den vier Feldern tauschen, und das Rätsel hätte zwei Lösungen.  Da das Rätsel nur eine Lösung hat, gilt: %4 oder %5 enthält %3, und kein Feld, das beide sieht, kann %3 enthalten.</translation>
     </message>
     <message>
         <source>This relies on the puzzle having one solution: %1 or %2 holds one of %3, their digits beyond those two, or the four cells could take the two digits either way round.</source>
-        <translation>Das setzt voraus, dass das Rätsel genau eine Lösung hat: %1 oder %2 enthält eine von %3, ihren Ziffern außer diesen beiden, sonst könnten die vier Felder die beiden Ziffern in beiden Anordnungen aufnehmen.</translation>
+        <translation>Da das Rätsel nur eine Lösung hat, gilt: %1 oder %2 enthält eine von %3, ihren Ziffern außer diesen beiden, sonst ließen sich die beiden Ziffern in den vier Feldern tauschen.</translation>
     </message>
     <message numerus="yes">
         <source>With %1, which can hold only %2, that leaves %3 to %n places in %4, so no other cell of %4 can hold %5.</source>
@@ -372,11 +372,11 @@ Viel Spaß!</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3 and %4, so one of them holds it; were either to hold %5, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: neither can hold %5.</source>
-        <translation>In %1 kann %2 nur in %3 und %4 stehen, also steht sie in einem der beiden; enthielte eines der beiden %5, könnten die vier Felder die beiden Ziffern in beiden Anordnungen aufnehmen, und das Rätsel hätte zwei Lösungen.  Das setzt voraus, dass das Rätsel genau eine Lösung hat: keines der beiden kann %5 enthalten.</translation>
+        <translation>In %1 kann %2 nur in %3 und %4 stehen, und enthielte eines davon %5, ließen sich die beiden Ziffern in den vier Feldern tauschen, und das Rätsel hätte zwei Lösungen.  Da das Rätsel nur eine Lösung hat, kann keines %5 enthalten.</translation>
     </message>
     <message>
         <source>Every empty cell but %1 can hold only two digits, and in every row, column and box each digit can go in two places or none, but for %2 in the units of %1.  Were %1 not %2, the puzzle would have no solution or several.  This relies on the puzzle having one solution: %1 holds %2.</source>
-        <translation>Jedes leere Feld außer %1 kann nur zwei Ziffern enthalten, und in jeder Zeile, jeder Spalte und jedem Block kann jede Ziffer an zwei Stellen stehen oder an keiner, außer %2 in den Einheiten von %1.  Wäre %1 nicht %2, hätte das Rätsel keine oder mehrere Lösungen.  Das setzt voraus, dass das Rätsel genau eine Lösung hat: %1 enthält %2.</translation>
+        <translation>Jedes leere Feld außer %1 kann nur zwei Ziffern enthalten, und in jeder Zeile, jeder Spalte und jedem Block kann jede Ziffer an zwei Stellen stehen oder an keiner, außer %2 in den Einheiten von %1.  Wäre %1 nicht %2, hätte das Rätsel keine oder mehrere Lösungen.  Da das Rätsel nur eine Lösung hat, gilt: %1 enthält %2.</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, and in %4 only in %5.</source>
@@ -420,11 +420,11 @@ Viel Spaß!</translation>
     </message>
     <message>
         <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 holds %4, and no cell that sees both can hold %4.</source>
-        <translation>%1.  Von zwei durch = verbundenen Kandidaten ist mindestens einer wahr, von zwei durch – verbundenen höchstens einer.  Also enthält %2 oder %3 die %4, und kein Feld, das beide sieht, kann %4 enthalten.</translation>
+        <translation>%1.  Von zwei mit = verbundenen Kandidaten ist einer sicher wahr, von zwei mit – verbundenen höchstens einer.  Also enthält %2 oder %3 die %4; kein Feld, das beide sieht, kann %4 enthalten.</translation>
     </message>
     <message>
         <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
-        <translation>%1.  Von zwei durch = verbundenen Kandidaten ist mindestens einer wahr, von zwei durch – verbundenen höchstens einer.  Also ist %2 oder %3 wahr, und %4.</translation>
+        <translation>%1.  Von zwei mit = verbundenen Kandidaten ist einer sicher wahr, von zwei mit – verbundenen höchstens einer.  Also ist %2 oder %3 wahr, und %4.</translation>
     </message>
     <message>
         <source>%1 can hold only %2</source>
@@ -446,12 +446,12 @@ Viel Spaß!</translation>
     <message>
         <source>if %1 holds %2, that alone rules it out</source>
         <comment>a branch of a forcing chain</comment>
-        <translation>wenn %1 die %2 enthält, schließt schon das es aus</translation>
+        <translation>enthält %1 die %2, schließt schon das es aus</translation>
     </message>
     <message>
         <source>if %1 holds %2, singles give %3</source>
         <comment>a branch of a forcing chain</comment>
-        <translation>wenn %1 die %2 enthält, ergeben Einer %3</translation>
+        <translation>enthält %1 die %2, ergeben Einer %3</translation>
     </message>
     <message>
         <source>%1.  Either way, %2 holds %3.</source>
@@ -461,7 +461,7 @@ Viel Spaß!</translation>
     <message>
         <source>%1.  Either way, %2.</source>
         <comment>a forcing chain&apos;s branches</comment>
-        <translation>%1.  So oder so gilt: %2.</translation>
+        <translation>%1.  So oder so: %2.</translation>
     </message>
     <message>
         <source>If %1 were %2, every way to fill the grid on from there would come to a cell with no candidate left, as a search shows.  So %1 is not %2.</source>

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
 #include <functional>
@@ -334,6 +335,53 @@ TEST_F(WindowTest, StatusLineSpeaksItsText)
     QTest::mouseClick(Button(CTL_HINT), Qt::LeftButton);
     EXPECT_EQ(status->text(QAccessible::Name), Status());
     EXPECT_TRUE(Status().startsWith(QStringLiteral("A hint has been given")));
+}
+
+// A status that does not fit its line even in the smallest type scrolls, from its first line,
+// by the scroll bar at its right as the mouse works it; a status that fits shows no bar.
+TEST_F(WindowTest, AStatusTooLongForItsLineScrolls)
+{
+    auto* status = qobject_cast<StatusLine*>(window->Control(CTL_STATUS));
+    ASSERT_NE(status, nullptr);
+    QScrollBar* bar = status->ScrollBar();
+    QString longText;
+    for (int sentence = 1; sentence <= 14; ++sentence)
+        longText +=
+            QStringLiteral("Sentence %1 of a long explanation names row 4, column 5.  ").arg(sentence);
+    longText = longText.trimmed();
+    const auto shown = [&](const QString& text) {
+        session.Say(text.toStdString());
+        status->repaint();
+    };
+    const auto lastLineInView = [&] {
+        return status->contentsRect().height() + bar->value() >= status->LaidOut().size().height() - 1;
+    };
+    shown(longText);
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_FALSE(lastLineInView());
+    const QImage top = status->grab().toImage();
+    // The bar stands at the line's right, beside the text, not over it.
+    EXPECT_EQ(bar->geometry().right(), status->width() - 1);
+    EXPECT_LE(status->contentsRect().right(), bar->geometry().left());
+    EXPECT_EQ(status->childAt(bar->geometry().center()), bar);
+    // Clicks on the bar's lower end scroll down, line by line, to the last line.
+    for (int click = 0; click < 20 && !lastLineInView(); ++click)
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(bar->width() / 2, bar->height() - 3));
+    EXPECT_TRUE(lastLineInView());
+    EXPECT_GT(bar->value(), 0);
+    // What is drawn follows the bar.
+    EXPECT_NE(status->grab().toImage(), top);
+    if (!qEnvironmentVariableIsEmpty("CELLWRIGHT_SCREENSHOTS"))
+        window->grab().save(qEnvironmentVariable("CELLWRIGHT_SCREENSHOTS") +
+                            QStringLiteral("/status-scrolled.png"));
+
+    // A new status starts at its top; one that fits has no bar and the whole line.
+    shown(longText + QStringLiteral("  Once more."));
+    EXPECT_EQ(bar->value(), 0);
+    shown(QStringLiteral("12 cells left."));
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(status->contentsRect(), status->rect());
 }
 
 TEST_F(WindowTest, TypedPuzzleSolvesThroughTheButton)

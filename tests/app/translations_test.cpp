@@ -27,11 +27,15 @@
 #include "command_line.h"
 #include "commands.h"
 #include "controls.h"
+#include "explain_command.h"
 #include "fake_desktop.h"
 #include "game_support.h"
 #include "grid_dialog.h"
+#include "practice.h"
 #include "print_dialogs.h"
 #include "qt_desktop.h"
+#include "rating.h"
+#include "shown_grid.h"
 #include "statistics_dialog.h"
 #include "translation.h"
 #include "translations.h"
@@ -258,6 +262,18 @@ void ExpectButtonFits(const QPushButton* button, const QFont& windowFont)
         << button->text().toStdString();
 }
 
+// The room a wrapping label's text takes, wrapped at its width.
+QRect LabelLaidOut(const QLabel* label)
+{
+    return QFontMetrics(label->font())
+        .boundingRect(QRect(0, 0, label->contentsRect().width(), 100000), Qt::TextWordWrap, label->text());
+}
+
+bool LabelHeightFits(const QLabel* label)
+{
+    return LabelLaidOut(label).height() <= label->contentsRect().height();
+}
+
 // A wrapping label: its text, wrapped at its width, within its height, no word wider than it.
 void ExpectLabelFits(const QLabel* label)
 {
@@ -310,6 +326,39 @@ void ExpectAccessKeysApart(const QMenu* menu)
     }
 }
 
+// Explain's longest texts in the language installed: for each technique, its longest first
+// and second press met pressing every practice puzzle to its end from all its pencil marks;
+// and the longest rating.
+std::map<std::pair<int, int>, std::string> LongestExplainTexts()
+{
+    std::map<std::pair<int, int>, std::string> longest;
+    const auto keep = [&longest](int kind, int press, std::string text) {
+        std::string& kept = longest[{kind, press}];
+        if (QString::fromStdString(text).size() > QString::fromStdString(kept).size())
+            kept = std::move(text);
+    };
+    for (int technique = 0; technique < TECHNIQUE_COUNT; ++technique) {
+        for (int index = 0; index < PracticePoolSize(static_cast<Technique>(technique)); ++index) {
+            GameCells shown = ShownWithAllMarks(PracticePoolPuzzle(static_cast<Technique>(technique), index));
+            for (Explanation told = ExplainNextStep(shown); told.finding == Finding::Step;
+                 told = ExplainNextStep(shown)) {
+                keep(static_cast<int>(told.step->technique), 1, told.first);
+                keep(static_cast<int>(told.step->technique), 2, SecondPressText(told));
+                ApplyThirdPress(shown, told);
+            }
+        }
+    }
+    PuzzleRating rating;
+    rating.solutions = 1;
+    rating.rated = true;
+    rating.tenths = 88;
+    rating.hardest = Technique::AlternatingChain;
+    rating.grade = Grade::Extreme;
+    rating.steps = 52;
+    longest[{TECHNIQUE_COUNT, 1}] = RatingText(rating);
+    return longest;
+}
+
 class TextsFit : public testing::TestWithParam<FitCase> {
 protected:
     LanguageInstalled language{{QString::fromLatin1(GetParam().language)}};
@@ -343,7 +392,7 @@ TEST_P(TextsFit, InTheWindowItsMenusAndDialogs)
     }
     auto* status = qobject_cast<QLabel*>(window.Control(CTL_STATUS));
     // Every kind of status: the longest messages of each command, and composed ones.
-    const std::string statuses[] = {
+    std::vector<std::string> statuses = {
         Translate("Status", WELCOME_MESSAGE),
         Translate("Status", NO_SOLUTION_MESSAGE),
         Translate("Status", NO_HINT_NEEDED_MESSAGE),
@@ -365,6 +414,39 @@ TEST_P(TextsFit, InTheWindowItsMenusAndDialogs)
         ExpectDrawable(status->font(), status->text());
         ExpectTranslated(test, status->text());
     }
+    // Explain's longest texts of each kind: no word wider than the status line, and, in a real
+    // language, within it wherever the English text of that kind is. The longest texts of
+    // the rarer techniques, which name a dozen cells, fill the status line in English, and
+    // some overflow it; so a text 40% longer has no room for its last lines, and the
+    // pseudo-locale is held to no word cut.
+    const bool pseudo = std::string_view(test.language) == "en_XA";
+    RemoveTranslations();
+    const std::map<std::pair<int, int>, std::string> english = LongestExplainTexts();
+    ASSERT_EQ(InstallTranslations({QString::fromLatin1(test.language)}).toStdString(), test.language);
+    const std::map<std::pair<int, int>, std::string> explained = LongestExplainTexts();
+    ASSERT_EQ(explained.size(), english.size());
+    ASSERT_GT(explained.size(), 2u * (TECHNIQUE_COUNT - 3));
+    const std::string* longest = nullptr;
+    for (const auto& [kind, text] : explained) {
+        session.Say(english.at(kind));
+        status->repaint();
+        const bool englishFits = LabelHeightFits(status);
+        session.Say(text);
+        ASSERT_EQ(status->text().toStdString(), text);
+        status->repaint();
+        EXPECT_LE(LabelLaidOut(status).width(), status->contentsRect().width()) << text;
+        if (englishFits && !pseudo) {
+            EXPECT_TRUE(LabelHeightFits(status)) << text;
+        }
+        EXPECT_GE(status->font().pointSizeF(), windowFont.pointSizeF() * 0.6 - 0.01) << text;
+        ExpectTranslated(test, status->text());
+        if (LabelHeightFits(status) && (longest == nullptr || text.size() > longest->size()))
+            longest = &text;
+    }
+    ASSERT_NE(longest, nullptr);
+    session.Say(*longest);
+    status->repaint();
+    Keep(&window, test.language, "explain");
 
     // The menu bar's titles all in the bar, none pushed into its overflow; every menu within
     // the screen, so that Qt cuts no item.
