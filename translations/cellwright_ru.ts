@@ -352,19 +352,19 @@ Enjoy!</source>
     </message>
     <message>
         <source>%1 can hold only %2; %3 only %4; %5 only %6.  If the first does not hold %7, one of the others does, so no cell that sees all three can hold %7.</source>
-        <translation>%1: возможно только %2; %3: только %4; %5: только %6.  Если в первой клетке нет %7, то она есть в одной из других, поэтому ни одна клетка, видящая все три, не может содержать %7.</translation>
+        <translation>%1: возможно только %2; %3: только %4; %5: только %6.  Если в первой клетке нет %7, то она есть в одной из других, поэтому в клетках, видящих все три, %7 исключается.</translation>
     </message>
     <message>
         <source>%1 are four cells in two boxes, and three of them can hold only %2.  Were %3 to hold one of them too, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %3 cannot hold %4.</source>
-        <translation>%1 — четыре клетки в двух блоках, и в трёх из них возможны только %2.  Если бы и клетка %3 содержала одну из них, четыре клетки могли бы принять эти две цифры в любом порядке, и у головоломки было бы два решения.  Здесь важно, что решение единственно: клетка %3 не может содержать %4.</translation>
+        <translation>%1 — четыре клетки в двух блоках, и в трёх из них возможны только %2.  Будь в клетке %3 одна из них, цифры в четырёх клетках можно было бы поменять местами, и решений было бы два.  Решение единственно, поэтому клетка %3 не может содержать %4.</translation>
     </message>
     <message>
         <source>%1 are four cells in two boxes; two of them can hold only %2, the other two only those and %3.  Were neither of the other two %3, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %4 or %5 holds %3, and no cell that sees both can hold %3.</source>
-        <translation>%1 — четыре клетки в двух блоках; в двух из них возможны только %2, в двух других — только они и %3.  Если бы ни одна из двух других не содержала %3, четыре клетки могли бы принять эти две цифры в любом порядке, и у головоломки было бы два решения.  Здесь важно, что решение единственно: %4 или %5 содержит %3, и ни одна клетка, видящая обе, не может содержать %3.</translation>
+        <translation>%1 — четыре клетки в двух блоках; в двух из них возможны только %2, в двух других — только они и %3.  Если бы ни одна из двух других не содержала %3, цифры в четырёх клетках можно было бы поменять местами, и решений было бы два.  Решение единственно, поэтому %4 или %5 содержит %3, и в клетках, видящих обе, %3 исключается.</translation>
     </message>
     <message>
         <source>This relies on the puzzle having one solution: %1 or %2 holds one of %3, their digits beyond those two, or the four cells could take the two digits either way round.</source>
-        <translation>Здесь важно, что решение единственно: %1 или %2 содержит одну из цифр %3 (их цифр сверх этих двух), иначе четыре клетки могли бы принять эти две цифры в любом порядке.</translation>
+        <translation>Решение единственно, поэтому %1 или %2 содержит одну из цифр %3 (их цифр сверх этих двух), иначе цифры в четырёх клетках можно было бы поменять местами.</translation>
     </message>
     <message numerus="yes">
         <source>With %1, which can hold only %2, that leaves %3 to %n places in %4, so no other cell of %4 can hold %5.</source>
@@ -376,11 +376,11 @@ Enjoy!</source>
     </message>
     <message>
         <source>In %1, %2 can go only in %3 and %4, so one of them holds it; were either to hold %5, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: neither can hold %5.</source>
-        <translation>В группе «%1» место для %2 — только %3 и %4, значит, она стоит в одной из них; если бы любая из них содержала %5, четыре клетки могли бы принять эти две цифры в любом порядке, и у головоломки было бы два решения.  Здесь важно, что решение единственно: ни одна из них не может содержать %5.</translation>
+        <translation>В группе «%1» место для %2 — только %3 и %4, и будь в любой из них %5, цифры в четырёх клетках можно было бы поменять местами — решений было бы два.  Решение единственно, поэтому в них %5 исключается.</translation>
     </message>
     <message>
         <source>Every empty cell but %1 can hold only two digits, and in every row, column and box each digit can go in two places or none, but for %2 in the units of %1.  Were %1 not %2, the puzzle would have no solution or several.  This relies on the puzzle having one solution: %1 holds %2.</source>
-        <translation>Во всех пустых клетках, кроме %1, возможны только две цифры, и в каждой строке, столбце и блоке каждая цифра может стоять в двух местах или ни в одном, кроме %2 в группах клетки %1.  Если бы клетка %1 не содержала %2, у головоломки не было бы решений или было бы несколько.  Здесь важно, что решение единственно: %1 содержит %2.</translation>
+        <translation>Во всех пустых клетках, кроме %1, возможны только две цифры, и в каждой строке, столбце и блоке каждая цифра может стоять в двух местах или ни в одном, кроме %2 в группах клетки %1.  Если бы клетка %1 не содержала %2, у головоломки не было бы решений или было бы несколько.  Решение единственно, поэтому %1 содержит %2.</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, and in %4 only in %5.</source>
@@ -388,27 +388,27 @@ Enjoy!</source>
     </message>
     <message>
         <source>%1 and %2 see each other, so they cannot both hold %3: %4 or %5 holds it, and no cell that sees both can hold %3.</source>
-        <translation>%1 и %2 видят друг друга, поэтому не могут обе содержать %3: её содержит %4 или %5, и ни одна клетка, видящая обе, не может содержать %3.</translation>
+        <translation>%1 и %2 видят друг друга, поэтому не могут обе содержать %3: её содержит %4 или %5, и в клетках, видящих обе, %3 исключается.</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>В группах «%1» место для %2 — только %3, не считая плавников: %4.  Либо %2 стоит в плавнике, либо эти строки содержат её в группах «%3»; поэтому ни одна клетка групп «%3» в группе «%5» вне групп «%1» не может содержать %2.</translation>
+        <translation>В группах «%1» место для %2 — только %3, кроме плавников: %4.  %2 стоит либо в плавнике, либо в этих строках на линиях «%3»; поэтому в группе «%5» на линиях «%3» вне «%1» %2 исключается.</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>В группах «%1» место для %2 — только %3, не считая плавников: %4.  Либо %2 стоит в плавнике, либо эти столбцы содержат её в группах «%3»; поэтому ни одна клетка групп «%3» в группе «%5» вне групп «%1» не может содержать %2.</translation>
+        <translation>В группах «%1» место для %2 — только %3, кроме плавников: %4.  %2 стоит либо в плавнике, либо в этих столбцах на линиях «%3»; поэтому в группе «%5» на линиях «%3» вне «%1» %2 исключается.</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>В группах «%1» место для %2 — только %3, не считая плавника: %4.  Либо %2 стоит в плавнике, либо эти строки содержат её в группах «%3»; поэтому ни одна клетка групп «%3» в группе «%5» вне групп «%1» не может содержать %2.</translation>
+        <translation>В группах «%1» место для %2 — только %3, кроме плавника: %4.  %2 стоит либо в плавнике, либо в этих строках на линиях «%3»; поэтому в группе «%5» на линиях «%3» вне «%1» %2 исключается.</translation>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>В группах «%1» место для %2 — только %3, не считая плавника: %4.  Либо %2 стоит в плавнике, либо эти столбцы содержат её в группах «%3»; поэтому ни одна клетка групп «%3» в группе «%5» вне групп «%1» не может содержать %2.</translation>
+        <translation>В группах «%1» место для %2 — только %3, кроме плавника: %4.  %2 стоит либо в плавнике, либо в этих столбцах на линиях «%3»; поэтому в группе «%5» на линиях «%3» вне «%1» %2 исключается.</translation>
     </message>
     <message>
         <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
-        <translation>%1 и %2: возможны только %3.  В группе «%4» место для %5 — только %6 (видит первую) и %7 (видит вторую); поэтому две клетки не могут обе содержать %5: одна из них содержит %8, и ни одна клетка, видящая обе, не может содержать %8.</translation>
+        <translation>%1 и %2: возможны только %3.  В группе «%4» место для %5 — только %6 (видит первую) и %7 (видит вторую), так что %5 есть не в обеих клетках: в одной из них %8, и в клетках, видящих обе, %8 исключается.</translation>
     </message>
     <message>
         <source>Joined by strong links (units where %1 has only two places), the places of %1 take two colours: %2 one, %3 the other.  One colour holds %1 in all its cells.</source>
@@ -424,11 +424,11 @@ Enjoy!</source>
     </message>
     <message>
         <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 holds %4, and no cell that sees both can hold %4.</source>
-        <translation>%1.  Из двух кандидатов, соединённых знаком =, верен хотя бы один; из двух, соединённых знаком –, не более одного.  Значит, %2 или %3 содержит %4, и ни одна клетка, видящая обе, не может содержать %4.</translation>
+        <translation>%1.  Из кандидатов через = верен хотя бы один, через – не более одного.  Значит, %2 или %3 содержит %4, и в клетках, видящих обе, %4 исключается.</translation>
     </message>
     <message>
         <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
-        <translation>%1.  Из двух кандидатов, соединённых знаком =, верен хотя бы один; из двух, соединённых знаком –, не более одного.  Значит, верно %2 или %3, и %4.</translation>
+        <translation>%1.  Из кандидатов через = верен хотя бы один, через – не более одного.  Значит, верно %2 или %3, и %4.</translation>
     </message>
     <message>
         <source>%1 can hold only %2</source>
@@ -441,21 +441,21 @@ Enjoy!</source>
     </message>
     <message>
         <source>Every %1 of the one sees every %1 of the other, so at most one of them holds %1, and the other holds all its other digits: one of them holds %2, and no cell that sees every %2 of both can hold %2.</source>
-        <translation>Каждая %1 одного набора видит каждую %1 другого, поэтому %1 есть не более чем в одном из них, а другой содержит все свои остальные цифры: один из них содержит %2, и ни одна клетка, видящая все %2 обоих наборов, не может содержать %2.</translation>
+        <translation>Каждая %1 одного набора видит каждую %1 другого, поэтому %1 есть не более чем в одном из них, а другой содержит все свои остальные цифры: один из них содержит %2, и в клетках, видящих все %2 обоих наборов, %2 исключается.</translation>
     </message>
     <message>
         <source>The first set, the pivot, shares %1 with the second and %2 with the third, and of two sets that share one of those, at most one holds it.  The pivot lacks only one of its digits, so it holds %1 or %2; so the second lacks %1 or the third lacks %2, and that one holds all its other digits: one of them holds %3, and no cell that sees every %3 of both can hold %3.</source>
-        <translation>Первый набор, опорный, делит %1 со вторым и %2 с третьим, а из двух наборов, деливших такую цифру, её содержит не более одного.  В опорном наборе не хватает лишь одной из его цифр, поэтому он содержит %1 или %2; значит, во втором нет %1 или в третьем нет %2, и этот набор содержит все свои остальные цифры: один из них содержит %3, и ни одна клетка, видящая все %3 обоих, не может содержать %3.</translation>
+        <translation>Первый набор, опорный, делит %1 со вторым и %2 с третьим, а из двух наборов, деливших такую цифру, её содержит не более одного.  В опорном наборе не хватает лишь одной из его цифр, поэтому он содержит %1 или %2; значит, во втором нет %1 или в третьем нет %2, и этот набор содержит все свои остальные цифры: один из них содержит %3, и в клетках, видящих все %3 обоих, %3 исключается.</translation>
     </message>
     <message>
         <source>if %1 holds %2, that alone rules it out</source>
         <comment>a branch of a forcing chain</comment>
-        <translation>если %1 содержит %2, одно это исключает кандидата</translation>
+        <translation>%1 = %2: одно это исключает кандидата</translation>
     </message>
     <message>
         <source>if %1 holds %2, singles give %3</source>
         <comment>a branch of a forcing chain</comment>
-        <translation>если %1 содержит %2, одиночки дают %3</translation>
+        <translation>%1 = %2: одиночки дают %3</translation>
     </message>
     <message>
         <source>%1.  Either way, %2 holds %3.</source>
@@ -465,7 +465,7 @@ Enjoy!</source>
     <message>
         <source>%1.  Either way, %2.</source>
         <comment>a forcing chain&apos;s branches</comment>
-        <translation>%1.  В любом случае: %2.</translation>
+        <translation>%1.  В итоге: %2.</translation>
     </message>
     <message>
         <source>If %1 were %2, every way to fill the grid on from there would come to a cell with no candidate left, as a search shows.  So %1 is not %2.</source>
@@ -632,7 +632,7 @@ Enjoy!</source>
     </message>
     <message>
         <source>%1 can hold only %2.  If it holds %3, %4 holds %5; if it holds %6, %7 holds %5.  Either way, no cell that sees both can hold %5.</source>
-        <translation>%1: возможно только %2.  Если здесь %3, то %4 содержит %5; если здесь %6, то %7 содержит %5.  В любом случае ни одна клетка, видящая обе, не может содержать %5.</translation>
+        <translation>%1: возможно только %2.  Если здесь %3, то %4 содержит %5; если здесь %6, то %7 содержит %5.  В любом случае в клетках, видящих обе, %5 исключается.</translation>
     </message>
     <message>
         <source>Can hold only %1.</source>
