@@ -11,11 +11,16 @@
 
 QString AboutText()
 {
+    // A credit line set when the program was built stays as set; the default one is said in
+    // the player's language.
+    static constexpr const char* defaultCredit = QT_TRANSLATE_NOOP("About", "by the Cellwright team");
+    const QString credit = qstrcmp(AUTHOR_CREDIT, defaultCredit) == 0
+                               ? QCoreApplication::translate("About", defaultCredit)
+                               : QString::fromUtf8(AUTHOR_CREDIT);
     return QCoreApplication::translate("About",
                                        "%1\n\n%2\n%3\n\nSend me an email if you like this program, or if "
                                        "you have suggestions for the next version.\n\nEnjoy!")
-        .arg(QString::fromUtf8(PROGRAM_TITLE), QString::fromUtf8(AUTHOR_CREDIT),
-             QString::fromUtf8(CONTACT_EMAIL));
+        .arg(QString::fromUtf8(PROGRAM_TITLE), credit, QString::fromUtf8(CONTACT_EMAIL));
 }
 
 AboutBox::AboutBox(QWidget* owner)

@@ -362,9 +362,10 @@ void GridDialog::PauseChanged()
         EditOf(cellBeforePause_)->setFocus(Qt::OtherFocusReason);
         cellBeforePause_ = -1;
     }
-    // The moves and help that change the grid wait while it is covered.
+    // The moves and help that change the grid wait while it is covered, and so does Pencil
+    // Mode, which only changes what the next move does.
     for (const Command& row : CommandTable())
-        if (row.undoName != nullptr && !row.startsNewGame) {
+        if ((row.undoName != nullptr && !row.startsNewGame) || row.id == CMD_PENCIL_MODE) {
             if (QAction* action = MenuAction(row.id))
                 action->setEnabled(!paused);
             if (QWidget* button = Control(row.id))
@@ -450,7 +451,8 @@ void GridDialog::UpdateClock()
 
 void GridDialog::TellInView()
 {
-    session_.SetInView(isVisible() && !isMinimized(), isVisible() && isMinimized());
+    session_.SetInView(isVisible() && !isMinimized() && !blockedByDialog_, isVisible() && isMinimized());
+    UpdateClock();
 }
 
 void GridDialog::Quit() { close(); }
@@ -502,6 +504,17 @@ void GridDialog::hideEvent(QHideEvent* event)
 {
     QMainWindow::hideEvent(event);
     TellInView();
+}
+
+bool GridDialog::event(QEvent* event)
+{
+    // A modal dialog (a file to choose, the statistics, a question) holds the clock while it
+    // is open, as a window out of view does.
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+        blockedByDialog_ = event->type() == QEvent::WindowBlocked;
+        TellInView();
+    }
+    return QMainWindow::event(event);
 }
 
 bool GridDialog::eventFilter(QObject* watched, QEvent* event)
@@ -596,9 +609,10 @@ void GridDialog::OpenPicker(int cell)
 void GridDialog::UpdatePadAndPicker()
 {
     qobject_cast<QAbstractButton*>(Control(CTL_PENCIL_MODE))->setChecked(session_.PencilMode());
-    // The pad's digits wait with the moves while the puzzle is paused.
+    // The pad waits with the moves while the puzzle is paused.
     for (int digit = 0; digit <= 9; ++digit)
         Control(PadId(digit))->setEnabled(!session_.Paused());
+    Control(CTL_PENCIL_MODE)->setEnabled(!session_.Paused());
     if (!picker_->IsOpen())
         return;
     const CellState& state = session_.GameNow().Cell(picker_->Cell());

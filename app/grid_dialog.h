@@ -92,6 +92,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -139,6 +140,8 @@ private:
     int keyboardCell_ = 0; // the cell that had the keyboard last, which the pad types into
     DigitPicker* picker_ = nullptr;
     int cellBeforePause_ = -1;
+    // Whether a dialog of the program's holds the window: the time spent in it is not play.
+    bool blockedByDialog_ = false;
     bool maximizedBeforeFullScreen_ = false;
     bool clockShown_ = true;
     QTimer clockTick_;

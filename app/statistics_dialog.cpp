@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -51,14 +52,29 @@ StatisticsDialog::StatisticsDialog(PlaySession& session, Desktop& desktop, QWidg
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     Fill();
-    // Every column and row in view, with no scroll bar: the headers' sizes come from their
-    // texts, since their geometry is not laid out before the dialog is shown.
+    FitTable();
+}
+
+void StatisticsDialog::showEvent(QShowEvent* event)
+{
+    // The style and fonts the dialog is drawn with are settled once it is polished, just
+    // before it shows: the headers' sizes before then can be short of what they will be.
+    FitTable();
+    QDialog::showEvent(event);
+}
+
+void StatisticsDialog::FitTable()
+{
+    // Every column and row in view, with no scroll bar.
     table_->resizeColumnsToContents();
-    const int width = table_->verticalHeader()->sizeHint().width() + table_->horizontalHeader()->length() +
-                      2 * table_->frameWidth() + 2;
-    const int height = table_->horizontalHeader()->sizeHint().height() + table_->verticalHeader()->length() +
-                       2 * table_->frameWidth() + 2;
+    const int width =
+        std::max(table_->verticalHeader()->width(), table_->verticalHeader()->sizeHint().width()) +
+        table_->horizontalHeader()->length() + 2 * table_->frameWidth() + 2;
+    const int height =
+        std::max(table_->horizontalHeader()->height(), table_->horizontalHeader()->sizeHint().height()) +
+        table_->verticalHeader()->length() + 2 * table_->frameWidth() + 2;
     table_->setMinimumSize(width, height);
+    resize(sizeHint());
 }
 
 void StatisticsDialog::Fill()

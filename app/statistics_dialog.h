@@ -25,8 +25,13 @@ public:
 
     QTableWidget* Table() const { return table_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Fill();
+    // Sizes the table so that every row and column is in view.
+    void FitTable();
     void AskToReset();
 
     PlaySession& session_;

@@ -37,6 +37,10 @@ Viel Spaß!</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>by the Cellwright team</source>
+        <translation>vom Cellwright-Team</translation>
+    </message>
 </context>
 <context>
     <name>Cells</name>
@@ -387,20 +391,20 @@ Viel Spaß!</translation>
         <translation>%1 und %2 sehen sich, können also nicht beide %3 enthalten: %4 oder %5 enthält sie, und kein Feld, das beide sieht, kann %3 enthalten.</translation>
     </message>
     <message>
-        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>In %1 kann %2 nur in %3 stehen, außer in den Flossen in %4.  Entweder enthält eine Flosse %2, oder diese Zeilen enthalten sie in %3; also ist %2 in keinem Feld von %3 in %5 außerhalb von %1 möglich.</translation>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>In %1 kann %2 nur in %3 stehen, außer in den Flossen in %4.  Entweder enthält eine Flosse %2, oder diese Zeilen enthalten sie in %3; also ist %2 in keinem Feld von %6 in %5 außerhalb von %1 möglich.</translation>
     </message>
     <message>
-        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>In %1 kann %2 nur in %3 stehen, außer in den Flossen in %4.  Entweder enthält eine Flosse %2, oder diese Spalten enthalten sie in %3; also ist %2 in keinem Feld von %3 in %5 außerhalb von %1 möglich.</translation>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>In %1 kann %2 nur in %3 stehen, außer in den Flossen in %4.  Entweder enthält eine Flosse %2, oder diese Spalten enthalten sie in %3; also ist %2 in keinem Feld von %6 in %5 außerhalb von %1 möglich.</translation>
     </message>
     <message>
-        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>In %1 kann %2 nur in %3 stehen, außer in der Flosse in %4.  Entweder enthält die Flosse %2, oder diese Zeilen enthalten sie in %3; also ist %2 in keinem Feld von %3 in %5 außerhalb von %1 möglich.</translation>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>In %1 kann %2 nur in %3 stehen, außer in der Flosse in %4.  Entweder enthält die Flosse %2, oder diese Zeilen enthalten sie in %3; also ist %2 in keinem Feld von %6 in %5 außerhalb von %1 möglich.</translation>
     </message>
     <message>
-        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>In %1 kann %2 nur in %3 stehen, außer in der Flosse in %4.  Entweder enthält die Flosse %2, oder diese Spalten enthalten sie in %3; also ist %2 in keinem Feld von %3 in %5 außerhalb von %1 möglich.</translation>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>In %1 kann %2 nur in %3 stehen, außer in der Flosse in %4.  Entweder enthält die Flosse %2, oder diese Spalten enthalten sie in %3; also ist %2 in keinem Feld von %6 in %5 außerhalb von %1 möglich.</translation>
     </message>
     <message>
         <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
@@ -425,15 +429,6 @@ Viel Spaß!</translation>
     <message>
         <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
         <translation>%1.  Von zwei mit = verbundenen Kandidaten ist einer sicher wahr, von zwei mit – verbundenen höchstens einer.  Also ist %2 oder %3 wahr, und %4.</translation>
-    </message>
-    <message>
-        <source>%1 can hold only %2</source>
-        <comment>a set of cells and its digits</comment>
-        <translation>%1 (nur %2)</translation>
-    </message>
-    <message>
-        <source>%1: each set has one digit more than cells, so it holds all its digits but one.</source>
-        <translation>%1: Jede dieser Mengen hat eine Ziffer mehr als Felder und enthält daher alle ihre Ziffern bis auf eine.</translation>
     </message>
     <message>
         <source>Every %1 of the one sees every %1 of the other, so at most one of them holds %1, and the other holds all its other digits: one of them holds %2, and no cell that sees every %2 of both can hold %2.</source>
@@ -733,6 +728,36 @@ Viel Spaß!</translation>
     <message>
         <source>No step is left that singles, locked candidates, pairs, triples, X-Wings, Swordfish or XY-Wings can find.  Press HINT to reveal a digit.</source>
         <translation>Es bleibt kein Schritt, den Einer, gesperrte Kandidaten, Paare, Dreier, X-Wings, Swordfish oder XY-Wings finden könnten.  TIPP deckt eine Ziffer auf.</translation>
+    </message>
+    <message>
+        <source>The first set, %1, can hold only %2.</source>
+        <translation>Die erste Menge, %1, kann nur %2 enthalten.</translation>
+    </message>
+    <message>
+        <source>The second set, %1, can hold only %2.</source>
+        <translation>Die zweite Menge, %1, kann nur %2 enthalten.</translation>
+    </message>
+    <message>
+        <source>The third set, %1, can hold only %2.</source>
+        <translation>Die dritte Menge, %1, kann nur %2 enthalten.</translation>
+    </message>
+    <message>
+        <source>Each set has one digit more than cells, so it holds all its digits but one.</source>
+        <translation>Jede Menge hat eine Ziffer mehr als Felder und enthält daher alle ihre Ziffern bis auf eine.</translation>
+    </message>
+    <message numerus="yes">
+        <source>If %1 were %2, singles and %n smaller trial, ruling out one candidate, would follow, and in the end %3.  So %1 is not %2.</source>
+        <translation>
+            <numerusform>Angenommen, %1 enthält die %2: Es folgen Einer und %n kleinerer Versuch, der einen Kandidaten ausschließt, und am Ende gilt: %3.  Also enthält %1 nicht die %2.</numerusform>
+            <numerusform>Angenommen, %1 enthält die %2: Es folgen Einer und %n kleinerer Versuch, der einen Kandidaten ausschließt, und am Ende gilt: %3.  Also enthält %1 nicht die %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>If %1 were %2, singles and %n smaller trials, each ruling out one candidate, would follow, and in the end %3.  So %1 is not %2.</source>
+        <translation>
+            <numerusform>Angenommen, %1 enthält die %2: Es folgen Einer und %n kleinerer Versuch, der einen Kandidaten ausschließt, und am Ende gilt: %3.  Also enthält %1 nicht die %2.</numerusform>
+            <numerusform>Angenommen, %1 enthält die %2: Es folgen Einer und %n kleinere Versuche, die je einen Kandidaten ausschließen, und am Ende gilt: %3.  Also enthält %1 nicht die %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1433,7 +1458,7 @@ Viel Spaß!</translation>
     </message>
     <message>
         <source>Median time</source>
-        <translation>Mittlere Zeit</translation>
+        <translation>Median</translation>
     </message>
     <message>
         <source>Puzzles started and solved, and times, by kind</source>
@@ -2011,11 +2036,11 @@ Viel Spaß!</translation>
     </message>
     <message>
         <source>Erase</source>
-        <translation>Löschen</translation>
+        <translation>Radieren</translation>
     </message>
     <message>
         <source>Pencil Mode</source>
-        <translation>Notizen</translation>
+        <translation>Notizmodus</translation>
     </message>
     <message>
         <source>Digits for row %1, column %2</source>

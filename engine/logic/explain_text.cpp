@@ -296,6 +296,19 @@ bool IsWrap(const Step& step)
     return false;
 }
 
+// Placements in order, "r6c2=7, r6c8=3 and r2c8=5"; a long run keeps its first four and its
+// last two, the ones it ends on, with an ellipsis between, so that a sentence stays readable.
+std::string PlacementList(std::vector<std::string> placed)
+{
+    constexpr std::size_t kShownFirst = 4;
+    constexpr std::size_t kShownLast = 2;
+    if (placed.size() > kShownFirst + kShownLast + 4) {
+        placed.erase(placed.begin() + kShownFirst, placed.end() - kShownLast);
+        placed.insert(placed.begin() + kShownFirst, "\u2026");
+    }
+    return Joined(placed, Conjunction::And);
+}
+
 // The placements of one branch of a trial, in order: "r6c2=7, r6c8=3 and r2c8=5".
 std::string Placements(const Step& step, int branch, int skipCell = -1, int skipDigit = 0)
 {
@@ -304,7 +317,7 @@ std::string Placements(const Step& step, int branch, int skipCell = -1, int skip
         if (link.branch == branch && link.placed &&
             !(link.to.cells[0] == skipCell && link.to.digit == skipDigit))
             placed.push_back(NodeText(link.to));
-    return Joined(placed, Conjunction::And);
+    return PlacementList(std::move(placed));
 }
 
 // Where a branch of a proof by contradiction ends: "row 6 would have no place left for 5".
@@ -322,7 +335,7 @@ std::string SinglesWouldGive(bool then, const std::vector<std::string>& placed)
 {
     return FillArguments(then ? Translate("Explain", "singles would then give %1", "a clause of a trial")
                               : Translate("Explain", "singles would give %1", "a clause of a trial"),
-                         {Joined(placed, Conjunction::And)});
+                         {PlacementList(placed)});
 }
 
 // A branch of a proof by contradiction, told from its placements to its end, with the
@@ -588,23 +601,30 @@ std::string AdvancedDeduction(const Step& step, const CandidateBoard& board)
         if (fins.size() > 1)
             text = rows ? Translate("Explain",
                                     "In %1, %2 can go only in %3, but for the fins at %4.  Either a fin "
-                                    "holds %2, or those rows hold it in %3; so no cell of %3 in %5, "
+                                    "holds %2, or those rows hold it in %3; so no cell of %6 in %5, "
                                     "outside %1, can hold %2.")
                         : Translate("Explain",
                                     "In %1, %2 can go only in %3, but for the fins at %4.  Either a fin "
-                                    "holds %2, or those columns hold it in %3; so no cell of %3 in %5, "
+                                    "holds %2, or those columns hold it in %3; so no cell of %6 in %5, "
                                     "outside %1, can hold %2.");
         else
             text = rows ? Translate("Explain",
                                     "In %1, %2 can go only in %3, but for the fin at %4.  Either the fin "
-                                    "holds %2, or those rows hold it in %3; so no cell of %3 in %5, "
+                                    "holds %2, or those rows hold it in %3; so no cell of %6 in %5, "
                                     "outside %1, can hold %2.")
                         : Translate("Explain",
                                     "In %1, %2 can go only in %3, but for the fin at %4.  Either the fin "
-                                    "holds %2, or those columns hold it in %3; so no cell of %3 in %5, "
+                                    "holds %2, or those columns hold it in %3; so no cell of %6 in %5, "
                                     "outside %1, can hold %2.");
-        return FillArguments(text, {UnitList(step.within), digit, UnitList(step.across), CellList(fins),
-                                    UnitName(BoxUnit(BoxOf(fins.front())))});
+        // Of the cover lines, those that cross the fins' box, where the digit is struck.
+        const int box = BoxOf(fins.front());
+        FixedList<std::uint8_t, 4> crossing;
+        for (const std::uint8_t line : step.across)
+            if (KindOf(line) == UnitKind::Row ? line / 3 == box / 3 : (line - GRID_SIZE) / 3 == box % 3)
+                crossing.Add(line);
+        return FillArguments(text,
+                             {UnitList(step.within), digit, UnitList(step.across), CellList(fins),
+                              UnitName(BoxUnit(box)), UnitList(crossing.count > 0 ? crossing : step.across)});
     }
     case Technique::WWing:
         return Capitalized(FillArguments(
@@ -652,17 +672,22 @@ std::string AdvancedDeduction(const Step& step, const CandidateBoard& board)
     }
     case Technique::AlsXz:
     case Technique::AlsXyWing: {
-        std::vector<std::string> sets;
+        // A sentence a set: the sets' cell lists have separators of their own.
+        std::string setsText;
         for (int part = 0; part < step.parts.count; ++part) {
             const std::vector<int> cells = PartCells(step, part);
-            sets.push_back(
-                FillArguments(Translate("Explain", "%1 can hold only %2", "a set of cells and its digits"),
-                              {CellList(cells), andList(DigitsOfCells(board, cells))}));
+            const std::string set = part == 0 ? Translate("Explain", "The first set, %1, can hold only %2.")
+                                    : part == 1
+                                        ? Translate("Explain", "The second set, %1, can hold only %2.")
+                                        : Translate("Explain", "The third set, %1, can hold only %2.");
+            const std::string told =
+                FillArguments(set, {CellList(cells), andList(DigitsOfCells(board, cells))});
+            setsText = setsText.empty() ? told : JoinSentences(setsText, told);
         }
-        const std::string setsText = Capitalized(FillArguments(
+        setsText = JoinSentences(
+            setsText,
             Translate("Explain",
-                      "%1: each set has one digit more than cells, so it holds all its digits but one."),
-            {Joined(sets, Conjunction::And)}));
+                      "Each set has one digit more than cells, so it holds all its digits but one."));
         const std::string x = andList(step.extra);
         if (step.technique == Technique::AlsXz)
             return JoinSentences(
@@ -722,8 +747,29 @@ std::string AdvancedDeduction(const Step& step, const CandidateBoard& board)
                                            "come to a cell with no candidate left, as a search shows.  So "
                                            "%1 is not %2."),
                                  {CellName(step.cells[0]), assumed});
+        std::string proof = ProofText(step, 0);
+        // A proof whose inner trials would run to pages is told by its shape and its end; the
+        // second press still names what each of its cells would hold.
+        constexpr std::size_t kLongestProof = 900;
+        if (proof.size() > kLongestProof) {
+            int trials = 0;
+            for (const ChainLink& link : step.links)
+                trials += link.branch == 0 && link.refutedBy != 0 ? 1 : 0;
+            if (trials > 0)
+                return FillArguments(
+                    trials == 1
+                        ? Translate("Explain",
+                                    "If %1 were %2, singles and %n smaller trial, ruling out one "
+                                    "candidate, would follow, and in the end %3.  So %1 is not %2.",
+                                    nullptr, trials)
+                        : Translate("Explain",
+                                    "If %1 were %2, singles and %n smaller trials, each ruling out one "
+                                    "candidate, would follow, and in the end %3.  So %1 is not %2.",
+                                    nullptr, trials),
+                    {CellName(step.cells[0]), assumed, TrialEndText(step.ends[0])});
+        }
         return FillArguments(Translate("Explain", "If %1 were %2, %3.  So %1 is not %2."),
-                             {CellName(step.cells[0]), assumed, ProofText(step, 0)});
+                             {CellName(step.cells[0]), assumed, proof});
     }
     default:
         return {};

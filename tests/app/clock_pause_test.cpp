@@ -3,6 +3,8 @@
 // minimizing that pauses, and the statistics table.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QDialog>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -91,6 +93,13 @@ TEST_F(ClockTest, PauseCoversTheGridAndAnyKeyGoesOn)
     EXPECT_FALSE(Button(CTL_SOLVE)->isEnabled());
     EXPECT_FALSE(window->MenuAction(CMD_EXPLAIN)->isEnabled());
     EXPECT_TRUE(window->MenuAction(CMD_PAUSE)->isChecked());
+    // Pencil Mode waits too: a click on its toggle changes nothing under the cover.
+    QWidget* pencil = window->Control(CTL_PENCIL_MODE);
+    EXPECT_FALSE(pencil->isEnabled());
+    EXPECT_FALSE(window->MenuAction(CMD_PENCIL_MODE)->isEnabled());
+    QTest::mouseClick(pencil, Qt::LeftButton, Qt::NoModifier, pencil->rect().center());
+    EXPECT_FALSE(session.PencilMode());
+    EXPECT_EQ(Status().toStdString(), PAUSED_MESSAGE);
     const GameCells covered = game.Cells();
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
@@ -126,6 +135,24 @@ TEST_F(ClockTest, MinimizingPauses)
     EXPECT_TRUE(Cover()->isVisible()) << "shown again, the grid stays covered until the player goes on";
 }
 
+// Time spent in a dialog of the program's (here the statistics, opened from the menu) is
+// not time played; the clock goes on once it is closed.
+TEST_F(ClockTest, HoldsWhileADialogIsOpen)
+{
+    window->MenuAction(CMD_NEW_EASY)->trigger();
+    clock.seconds += 10;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        clock.seconds += 600;
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    window->MenuAction(CMD_STATISTICS)->trigger();
+    EXPECT_EQ(game.PlayedSeconds(), 10);
+    clock.seconds += 5;
+    EXPECT_EQ(game.PlayedSeconds(), 15);
+}
+
 TEST_F(ClockTest, StatisticsShowTheRecordAndResetItOnlyWhenAsked)
 {
     PlayRecord record;
@@ -143,6 +170,12 @@ TEST_F(ClockTest, StatisticsShowTheRecordAndResetItOnlyWhenAsked)
         EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("2"));
         EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("1"));
         EXPECT_EQ(table->item(1, 3)->text(), QStringLiteral("4:12"));
+        // Every cell in view as the dialog opens, with no scroll bar.
+        EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(table->verticalScrollBar()->isVisible());
+        const QRect lastCell =
+            table->visualRect(table->model()->index(table->rowCount() - 1, table->columnCount() - 1));
+        EXPECT_TRUE(table->viewport()->rect().contains(lastCell));
         auto* reset = dialog->findChild<QAbstractButton*>();
         for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
             if (button->text() == QStringLiteral("&Reset Statistics"))

@@ -235,6 +235,9 @@ Explanation PlayThrough(GameCells& shown, const std::string& solution, const std
         if (told.finding != Finding::Step)
             return told;
         EXPECT_TRUE(HasEffect(told)) << label;
+        // A deduction stays readable: a long run of placements is cut short, and a proof
+        // whose inner trials would fill pages is summed up.
+        EXPECT_LE(told.second.size(), 1000u) << label << ": " << told.second;
         if (told.placeCell >= 0) {
             EXPECT_EQ('0' + told.placeDigit, solution[static_cast<std::size_t>(told.placeCell)])
                 << label << ": " << told.first << "  " << told.second;

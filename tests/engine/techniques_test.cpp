@@ -197,8 +197,8 @@ const TechniqueCase kTechniqueCases[] = {
     {"FinnedXWing", "..1....9494..21.6868.....31.681..9...19...3..4.....81.734689152825.1.679196752483",
      Technique::FinnedXWing, "Finned X-Wing on 3 in columns 1 and 5.",
      "In columns 1 and 5, 3 can go only in rows 1 and 4, but for the fin at row 6, column 5.  Either the fin "
-     "holds 3, or those columns hold it in rows 1 and 4; so no cell of rows 1 and 4 in box 5, outside "
-     "columns 1 and 5, can hold 3.",
+     "holds 3, or those columns hold it in rows 1 and 4; so no cell of row 4 in box 5, outside columns 1 and "
+     "5, can hold 3.",
      "r1c1 r1c5 r4c1 r4c5 r6c5 r4c6", "strike r4c6 3",
      "235 57 - 38 367 3678 27 - - - - 37 35 - - 57 - - - - 27 459 479 457 257 - - 235 - - - 347 3457 - 24 57 "
      "25 - - 2458 467 45678 - 24 567 - 57 237 2359 369 356 - - 56 - - - - - - - - - - - - 34 - 34 - - - - - "
@@ -206,8 +206,8 @@ const TechniqueCase kTechniqueCases[] = {
     {"SashimiXWing", "8...753.2475392168.23.8.5.7.8..37254..7254.8125481.73.51.748.237.852.41..42.6.875",
      Technique::SashimiXWing, "Sashimi X-Wing on 9 in rows 5 and 7.",
      "In rows 5 and 7, 9 can go only in columns 3 and 7, but for the fins at row 5, columns 1 and 2.  Either "
-     "a fin holds 9, or those rows hold it in columns 3 and 7; so no cell of columns 3 and 7 in box 4, "
-     "outside rows 5 and 7, can hold 9.",
+     "a fin holds 9, or those rows hold it in columns 3 and 7; so no cell of column 3 in box 4, outside rows "
+     "5 and 7, can hold 9.",
      "r5c7 r7c3 r7c7 r5c1 r5c2 r4c3", "strike r4c3 9",
      "- 69 169 14 - - - 49 - - - - - - - - - - 19 - - 146 - 16 - 49 - 169 - 19 69 - - - - - 369 39 - - - - "
      "69 - - - - - - - 69 - - 69 - - 69 - - - 69 - - - 369 - - - 39 - - 69 39 - - 19 - 139 - - -"},
@@ -223,8 +223,8 @@ const TechniqueCase kTechniqueCases[] = {
     {"FinnedSwordfish", "8...3....94.15638.3..8...1.4....8.3...85.3.4..3..418...847.295329348576157.3.9428",
      Technique::FinnedSwordfish, "Finned Swordfish on 2 in rows 1, 2 and 6.",
      "In rows 1, 2 and 6, 2 can go only in columns 3, 4 and 9, but for the fin at row 1, column 2.  Either "
-     "the fin holds 2, or those rows hold it in columns 3, 4 and 9; so no cell of columns 3, 4 and 9 in box "
-     "1, outside rows 1, 2 and 6, can hold 2.",
+     "the fin holds 2, or those rows hold it in columns 3, 4 and 9; so no cell of column 3 in box 1, outside "
+     "rows 1, 2 and 6, can hold 2.",
      "r1c3 r1c4 r2c3 r2c9 r6c3 r6c4 r6c9 r1c2 r3c3", "strike r3c3 2",
      "- 1256 12567 29 - 47 56 79 456 - - 27 - - - - - 27 - 256 2567 - 29 47 256 - 24569 - 1256 12569 269 27 "
      "- 1256 - 2567 167 126 - - 279 - 126 - 2679 67 - 2569 269 - - - 79 2567 16 - - - 16 - - - - - - - - - - "
@@ -232,8 +232,8 @@ const TechniqueCase kTechniqueCases[] = {
     {"SashimiSwordfish", "....6.2892698.7.141.8429.67..498.731.1..4.89298..7.456....98..58..2...73..6.....8",
      Technique::SashimiSwordfish, "Sashimi Swordfish on 5 in rows 2, 3 and 8.",
      "In rows 2, 3 and 8, 5 can go only in columns 3, 5 and 7, but for the fin at row 3, column 2.  Either "
-     "the fin holds 5, or those rows hold it in columns 3, 5 and 7; so no cell of columns 3, 5 and 7 in box "
-     "1, outside rows 2, 3 and 8, can hold 5.",
+     "the fin holds 5, or those rows hold it in columns 3, 5 and 7; so no cell of column 3 in box 1, outside "
+     "rows 2, 3 and 8, can hold 5.",
      "r2c5 r2c7 r3c7 r8c3 r8c5 r3c2 r1c3", "strike r1c3 5",
      "3457 3457 57 135 - 135 - - - - - - - 35 - 35 - - - 35 - - - - 35 - - 56 25 - - - 256 - - - 3567 - 357 "
      "356 - 356 - - - - - 23 13 - 123 - - - 347 2347 1237 367 - - 16 24 - - 49 15 - 15 46 69 - - 3457 234579 "
@@ -277,23 +277,24 @@ const TechniqueCase kTechniqueCases[] = {
      "- - - - 16 - 16 - - - -"},
     {"AlsXz", ".4.....7..3.7...9.827.94..3..........8..197.2...64....21..3.......9..3213...218..",
      Technique::AlsXz, "Almost locked sets in column 4 and column 8.",
-     "Column 4, rows 3 and 5 can hold only 1, 3 and 5 and column 8, rows 3, 5, 7 and 9 can hold only 1, 3, "
-     "4, 5 and 6: each set has one digit more than cells, so it holds all its digits but one.  Every 1 of "
-     "the one sees every 1 of the other, so at most one of them holds 1, and the other holds all its other "
-     "digits: one of them holds 3, and no cell that sees every 3 of both can hold 3.",
+     "The first set, column 4, rows 3 and 5, can hold only 1, 3 and 5.  The second set, column 8, rows 3, 5, "
+     "7 and 9, can hold only 1, 3, 4, 5 and 6.  Each set has one digit more than cells, so it holds all its "
+     "digits but one.  Every 1 of the one sees every 1 of the other, so at most one of them holds 1, and the "
+     "other holds all its other digits: one of them holds 3, and no cell that sees every 3 of both can hold "
+     "3.",
      "r3c4 r5c4 r3c8 r5c8 r7c8 r9c8 r5c3", "strike r5c3 3",
      "569 - 1569 1235 568 2356 125 - 58 156 - 156 - 568 2568 1245 - 458 - - - 15 - - 156 156 - 14569 569 "
      "1234569 2358 578 23578 14569 13468 4569 456 - 3456 35 - - - 3456 - 1579 579 23 - - 238 159 38 59 - - "
      "5689 458 - 5678 4569 456 45679 4567 567 4568 - 5678 5678 - - - - 5679 569 45 - - - 456 5679"},
     {"AlsXyWing", "6..3.25...5.....12.2.5.....7426.5..........543.5....2728.15........4.2........7..",
      Technique::AlsXyWing, "ALS-XY-Wing with its pivot set in row 2.",
-     "Row 2, columns 1, 4, 5, 6 and 7 can hold only 3, 4, 6, 7, 8 and 9, column 5, rows 1, 3 and 6 can hold "
-     "only 1, 7, 8 and 9 and row 5, columns 1, 2, 3 and 7 can hold only 1, 3, 6, 8 and 9: each set has one "
-     "digit more than cells, so it holds all its digits but one.  The first set, the pivot, shares 7 with "
-     "the second and 3 with the third, and of two sets that share one of those, at most one holds it.  The "
-     "pivot lacks only one of its digits, so it holds 7 or 3; so the second lacks 7 or the third lacks 3, "
-     "and that one holds all its other digits: one of them holds 9, and no cell that sees every 9 of both "
-     "can hold 9.",
+     "The first set, row 2, columns 1, 4, 5, 6 and 7, can hold only 3, 4, 6, 7, 8 and 9.  The second set, "
+     "column 5, rows 1, 3 and 6, can hold only 1, 7, 8 and 9.  The third set, row 5, columns 1, 2, 3 and 7, "
+     "can hold only 1, 3, 6, 8 and 9.  Each set has one digit more than cells, so it holds all its digits "
+     "but one.  The first set, the pivot, shares 7 with the second and 3 with the third, and of two sets "
+     "that share one of those, at most one holds it.  The pivot lacks only one of its digits, so it holds 7 "
+     "or 3; so the second lacks 7 or the third lacks 3, and that one holds all its other digits: one of them "
+     "holds 9, and no cell that sees every 9 of both can hold 9.",
      "r2c1 r2c4 r2c5 r2c6 r2c7 r1c5 r3c5 r6c5 r5c1 r5c2 r5c3 r5c7 r5c5", "strike r5c5 9",
      "- 179 14789 - 1789 - - 479 89 489 - 34789 4789 6789 46789 3489 - - 1489 - 134789 - 1789 1489 3489 "
      "34679 3689 - - - - 1389 - 189 39 389 189 169 1689 279 2379 1379 369 - - - 169 - 489 189 1489 1689 - - "

@@ -22,9 +22,9 @@ xdotool click 1
 expect ~ "Ihr Spiel kann nicht aufbewahrt werden: *" status
 expect ~ "*Rückgängig*Rätsel kopieren*Nächsten Schritt erklären*" menu Bearbeiten
 expect ~ "Neues Spiel*Neues Rätsel*Spiel speichern unter...*Beenden*" menu Datei
-click Notizen
+click Notizmodus
 expect = "Notizmodus ist an: Die Zifferntasten setzen Notizen." status
-click Notizen
+click Notizmodus
 click TIPP
 expect ~ "Ein Tipp wurde gegeben bei  (Spalte [1-9], Zeile [1-9]).  TIPP gibt einen weiteren, LÖSEN löst das ganze Sudoku." status
 e2e_screenshot german
