@@ -17,7 +17,7 @@ Enjoy!</source>
 %2
 %3
 
-このプログラムを気に入ったら、または次のバージョンへのご要望があれば、メールをください。
+このプログラムが気に入ったら、または次のバージョンへのご要望があれば、メールをください。
 
 お楽しみください！</translation>
     </message>
@@ -36,6 +36,10 @@ Enjoy!</source>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>by the Cellwright team</source>
+        <translation>Cellwrightチーム</translation>
     </message>
 </context>
 <context>
@@ -383,22 +387,6 @@ Enjoy!</source>
         <translation>%1と%2は互いに見えるので、両方が%3になることはありません：%4か%5がそれになり、両方が見えるマスには%3は入りません。</translation>
     </message>
     <message>
-        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>%1で%2が入るのは%3だけです（%4のフィンを除く）。フィンに%2が入るか、これらの行の%3にそれが入るかのどちらかなので、%5の中で%1の外にある%3のマスには%2は入りません。</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>%1で%2が入るのは%3だけです（%4のフィンを除く）。フィンに%2が入るか、これらの列の%3にそれが入るかのどちらかなので、%5の中で%1の外にある%3のマスには%2は入りません。</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>%1で%2が入るのは%3だけです（%4のフィンを除く）。フィンに%2が入るか、これらの行の%3にそれが入るかのどちらかなので、%5の中で%1の外にある%3のマスには%2は入りません。</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>%1で%2が入るのは%3だけです（%4のフィンを除く）。フィンに%2が入るか、これらの列の%3にそれが入るかのどちらかなので、%5の中で%1の外にある%3のマスには%2は入りません。</translation>
-    </message>
-    <message>
         <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
         <translation>%1と%2の候補は%3だけです。%4で%5が入るのは、1つ目が見える%6と、2つ目が見える%7だけなので、2マスが両方とも%5になることはありません：どちらかが%8になり、両方が見えるマスには%8は入りません。</translation>
     </message>
@@ -421,15 +409,6 @@ Enjoy!</source>
     <message>
         <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
         <translation>%1。=で結ばれた2つの候補は少なくとも一方が真、–で結ばれた2つは多くとも一方が真です。よって%2か%3が真となり、%4。</translation>
-    </message>
-    <message>
-        <source>%1 can hold only %2</source>
-        <comment>a set of cells and its digits</comment>
-        <translation>%1（候補%2）</translation>
-    </message>
-    <message>
-        <source>%1: each set has one digit more than cells, so it holds all its digits but one.</source>
-        <translation>%1：どのセットも数字がマスより1つ多いので、1つを除くすべての数字を含みます。</translation>
     </message>
     <message>
         <source>Every %1 of the one sees every %1 of the other, so at most one of them holds %1, and the other holds all its other digits: one of them holds %2, and no cell that sees every %2 of both can hold %2.</source>
@@ -729,6 +708,50 @@ Enjoy!</source>
     <message>
         <source>No step is left that singles, locked candidates, pairs, triples, X-Wings, Swordfish or XY-Wings can find.  Press HINT to reveal a digit.</source>
         <translation>シングル、ロックされた候補、ペア、トリプル、X-Wing、ソードフィッシュ、XY-Wingで見つかる手はもうありません。「ヒント」を押すと数字を1つ表示します。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>%1で%2が入るのは%3だけです（%4のフィンを除く）。フィンに%2が入るか、これらの行の%3にそれが入るかのどちらかなので、%5の中で%1の外にある%6のマスには%2は入りません。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>%1で%2が入るのは%3だけです（%4のフィンを除く）。フィンに%2が入るか、これらの列の%3にそれが入るかのどちらかなので、%5の中で%1の外にある%6のマスには%2は入りません。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>%1で%2が入るのは%3だけです（%4のフィンを除く）。フィンに%2が入るか、これらの行の%3にそれが入るかのどちらかなので、%5の中で%1の外にある%6のマスには%2は入りません。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>%1で%2が入るのは%3だけです（%4のフィンを除く）。フィンに%2が入るか、これらの列の%3にそれが入るかのどちらかなので、%5の中で%1の外にある%6のマスには%2は入りません。</translation>
+    </message>
+    <message>
+        <source>The first set, %1, can hold only %2.</source>
+        <translation>1つ目のセット（%1）の候補は%2だけです。</translation>
+    </message>
+    <message>
+        <source>The second set, %1, can hold only %2.</source>
+        <translation>2つ目のセット（%1）の候補は%2だけです。</translation>
+    </message>
+    <message>
+        <source>The third set, %1, can hold only %2.</source>
+        <translation>3つ目のセット（%1）の候補は%2だけです。</translation>
+    </message>
+    <message>
+        <source>Each set has one digit more than cells, so it holds all its digits but one.</source>
+        <translation>どのセットも数字がマスより1つ多いので、1つを除くすべての数字を含みます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>If %1 were %2, singles and %n smaller trial, ruling out one candidate, would follow, and in the end %3.  So %1 is not %2.</source>
+        <translation>
+            <numerusform>%1が%2だとすると、シングルと、候補を1つずつ消す%n回の小さな仮定が続き、最後に%3。よって%1は%2ではありません。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>If %1 were %2, singles and %n smaller trials, each ruling out one candidate, would follow, and in the end %3.  So %1 is not %2.</source>
+        <translation>
+            <numerusform>%1が%2だとすると、シングルと、候補を1つずつ消す%n回の小さな仮定が続き、最後に%3。よって%1は%2ではありません。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,10 @@ Enjoy!</source>
         <source>OK</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>by the Cellwright team</source>
+        <translation>Команда Cellwright</translation>
+    </message>
 </context>
 <context>
     <name>Cells</name>
@@ -391,22 +395,6 @@ Enjoy!</source>
         <translation>%1 и %2 видят друг друга, поэтому не могут обе содержать %3: её содержит %4 или %5, и в клетках, видящих обе, %3 исключается.</translation>
     </message>
     <message>
-        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>В группах «%1» место для %2 — только %3, кроме плавников: %4.  %2 стоит либо в плавнике, либо в этих строках на линиях «%3»; поэтому в группе «%5» на линиях «%3» вне «%1» %2 исключается.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>В группах «%1» место для %2 — только %3, кроме плавников: %4.  %2 стоит либо в плавнике, либо в этих столбцах на линиях «%3»; поэтому в группе «%5» на линиях «%3» вне «%1» %2 исключается.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>В группах «%1» место для %2 — только %3, кроме плавника: %4.  %2 стоит либо в плавнике, либо в этих строках на линиях «%3»; поэтому в группе «%5» на линиях «%3» вне «%1» %2 исключается.</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>В группах «%1» место для %2 — только %3, кроме плавника: %4.  %2 стоит либо в плавнике, либо в этих столбцах на линиях «%3»; поэтому в группе «%5» на линиях «%3» вне «%1» %2 исключается.</translation>
-    </message>
-    <message>
         <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
         <translation>%1 и %2: возможны только %3.  В группе «%4» место для %5 — только %6 (видит первую) и %7 (видит вторую), так что %5 есть не в обеих клетках: в одной из них %8, и в клетках, видящих обе, %8 исключается.</translation>
     </message>
@@ -429,15 +417,6 @@ Enjoy!</source>
     <message>
         <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
         <translation>%1.  Из кандидатов через = верен хотя бы один, через – не более одного.  Значит, верно %2 или %3, и %4.</translation>
-    </message>
-    <message>
-        <source>%1 can hold only %2</source>
-        <comment>a set of cells and its digits</comment>
-        <translation>%1 (только %2)</translation>
-    </message>
-    <message>
-        <source>%1: each set has one digit more than cells, so it holds all its digits but one.</source>
-        <translation>%1: в каждом наборе цифр на одну больше, чем клеток, поэтому он содержит все свои цифры, кроме одной.</translation>
     </message>
     <message>
         <source>Every %1 of the one sees every %1 of the other, so at most one of them holds %1, and the other holds all its other digits: one of them holds %2, and no cell that sees every %2 of both can hold %2.</source>
@@ -737,6 +716,54 @@ Enjoy!</source>
     <message>
         <source>No step is left that singles, locked candidates, pairs, triples, X-Wings, Swordfish or XY-Wings can find.  Press HINT to reveal a digit.</source>
         <translation>Не осталось шагов, которые могли бы найти одиночки, запертые кандидаты, пары, тройки, X-Wing, рыба-меч или XY-Wing.  Нажмите ПОДСКАЗКА, чтобы открыть цифру.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>В группах «%1» место для %2 — только %3, кроме плавников: %4.  %2 стоит либо в плавнике, либо в этих строках на линиях «%3»; поэтому в группе «%5» на линиях «%6» вне «%1» %2 исключается.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>В группах «%1» место для %2 — только %3, кроме плавников: %4.  %2 стоит либо в плавнике, либо в этих столбцах на линиях «%3»; поэтому в группе «%5» на линиях «%6» вне «%1» %2 исключается.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>В группах «%1» место для %2 — только %3, кроме плавника: %4.  %2 стоит либо в плавнике, либо в этих строках на линиях «%3»; поэтому в группе «%5» на линиях «%6» вне «%1» %2 исключается.</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>В группах «%1» место для %2 — только %3, кроме плавника: %4.  %2 стоит либо в плавнике, либо в этих столбцах на линиях «%3»; поэтому в группе «%5» на линиях «%6» вне «%1» %2 исключается.</translation>
+    </message>
+    <message>
+        <source>The first set, %1, can hold only %2.</source>
+        <translation>Первый набор (%1): возможны только %2.</translation>
+    </message>
+    <message>
+        <source>The second set, %1, can hold only %2.</source>
+        <translation>Второй набор (%1): возможны только %2.</translation>
+    </message>
+    <message>
+        <source>The third set, %1, can hold only %2.</source>
+        <translation>Третий набор (%1): возможны только %2.</translation>
+    </message>
+    <message>
+        <source>Each set has one digit more than cells, so it holds all its digits but one.</source>
+        <translation>В каждом наборе цифр на одну больше, чем клеток, поэтому он содержит все свои цифры, кроме одной.</translation>
+    </message>
+    <message numerus="yes">
+        <source>If %1 were %2, singles and %n smaller trial, ruling out one candidate, would follow, and in the end %3.  So %1 is not %2.</source>
+        <translation>
+            <numerusform>Если бы в клетке %1 стояла %2, последовали бы одиночки и %n меньшая проба, исключающая одного кандидата, а в конце %3.  Значит, в клетке %1 не %2.</numerusform>
+            <numerusform>Если бы в клетке %1 стояла %2, последовали бы одиночки и %n меньшие пробы, каждая из которых исключает одного кандидата, а в конце %3.  Значит, в клетке %1 не %2.</numerusform>
+            <numerusform>Если бы в клетке %1 стояла %2, последовали бы одиночки и %n меньших проб, каждая из которых исключает одного кандидата, а в конце %3.  Значит, в клетке %1 не %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>If %1 were %2, singles and %n smaller trials, each ruling out one candidate, would follow, and in the end %3.  So %1 is not %2.</source>
+        <translation>
+            <numerusform>Если бы в клетке %1 стояла %2, последовали бы одиночки и %n меньшая проба, исключающая одного кандидата, а в конце %3.  Значит, в клетке %1 не %2.</numerusform>
+            <numerusform>Если бы в клетке %1 стояла %2, последовали бы одиночки и %n меньшие пробы, каждая из которых исключает одного кандидата, а в конце %3.  Значит, в клетке %1 не %2.</numerusform>
+            <numerusform>Если бы в клетке %1 стояла %2, последовали бы одиночки и %n меньших проб, каждая из которых исключает одного кандидата, а в конце %3.  Значит, в клетке %1 не %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

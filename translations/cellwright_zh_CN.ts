@@ -37,6 +37,10 @@ Enjoy!</source>
         <source>OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>by the Cellwright team</source>
+        <translation>Cellwright团队</translation>
+    </message>
 </context>
 <context>
     <name>Cells</name>
@@ -383,22 +387,6 @@ Enjoy!</source>
         <translation>%1和%2互相可见，不能同时是%3：%4或%5必有一个是它，能同时看到两者的格都不能填%3。</translation>
     </message>
     <message>
-        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>在%1中，%2只能填在%3，%4的鳍除外。要么某个鳍是%2，要么这些行在%3中有它；所以%5中位于%1以外的%3各格都不能填%2。</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>在%1中，%2只能填在%3，%4的鳍除外。要么某个鳍是%2，要么这些列在%3中有它；所以%5中位于%1以外的%3各格都不能填%2。</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>在%1中，%2只能填在%3，%4的鳍除外。要么鳍是%2，要么这些行在%3中有它；所以%5中位于%1以外的%3各格都不能填%2。</translation>
-    </message>
-    <message>
-        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %3 in %5, outside %1, can hold %2.</source>
-        <translation>在%1中，%2只能填在%3，%4的鳍除外。要么鳍是%2，要么这些列在%3中有它；所以%5中位于%1以外的%3各格都不能填%2。</translation>
-    </message>
-    <message>
         <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
         <translation>%1和%2只能填%3。在%4中，%5只能填在%6（看得到第一格）和%7（看得到第二格）；所以这两格不能同时是%5：其中之一是%8，能同时看到两者的格都不能填%8。</translation>
     </message>
@@ -421,15 +409,6 @@ Enjoy!</source>
     <message>
         <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
         <translation>%1。用=连接的两个候选数至少有一个为真；用–连接的两个至多有一个为真。所以%2或%3为真，并且%4。</translation>
-    </message>
-    <message>
-        <source>%1 can hold only %2</source>
-        <comment>a set of cells and its digits</comment>
-        <translation>%1（只能填%2）</translation>
-    </message>
-    <message>
-        <source>%1: each set has one digit more than cells, so it holds all its digits but one.</source>
-        <translation>%1：每个数组的数字都比格多一个，所以它含有除一个以外的所有数字。</translation>
     </message>
     <message>
         <source>Every %1 of the one sees every %1 of the other, so at most one of them holds %1, and the other holds all its other digits: one of them holds %2, and no cell that sees every %2 of both can hold %2.</source>
@@ -729,6 +708,50 @@ Enjoy!</source>
     <message>
         <source>No step is left that singles, locked candidates, pairs, triples, X-Wings, Swordfish or XY-Wings can find.  Press HINT to reveal a digit.</source>
         <translation>唯一数、区块、数对、三数组、X-Wing、剑鱼和XY-Wing都找不到下一步了。按“提示”揭示一个数字。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those rows hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>在%1中，%2只能填在%3，%4的鳍除外。要么某个鳍是%2，要么这些行在%3中有它；所以%5中位于%1以外的%6各格都不能填%2。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fins at %4.  Either a fin holds %2, or those columns hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>在%1中，%2只能填在%3，%4的鳍除外。要么某个鳍是%2，要么这些列在%3中有它；所以%5中位于%1以外的%6各格都不能填%2。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those rows hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>在%1中，%2只能填在%3，%4的鳍除外。要么鳍是%2，要么这些行在%3中有它；所以%5中位于%1以外的%6各格都不能填%2。</translation>
+    </message>
+    <message>
+        <source>In %1, %2 can go only in %3, but for the fin at %4.  Either the fin holds %2, or those columns hold it in %3; so no cell of %6 in %5, outside %1, can hold %2.</source>
+        <translation>在%1中，%2只能填在%3，%4的鳍除外。要么鳍是%2，要么这些列在%3中有它；所以%5中位于%1以外的%6各格都不能填%2。</translation>
+    </message>
+    <message>
+        <source>The first set, %1, can hold only %2.</source>
+        <translation>第一个数组（%1）只能填%2。</translation>
+    </message>
+    <message>
+        <source>The second set, %1, can hold only %2.</source>
+        <translation>第二个数组（%1）只能填%2。</translation>
+    </message>
+    <message>
+        <source>The third set, %1, can hold only %2.</source>
+        <translation>第三个数组（%1）只能填%2。</translation>
+    </message>
+    <message>
+        <source>Each set has one digit more than cells, so it holds all its digits but one.</source>
+        <translation>每个数组的数字都比格多一个，所以它含有除一个以外的所有数字。</translation>
+    </message>
+    <message numerus="yes">
+        <source>If %1 were %2, singles and %n smaller trial, ruling out one candidate, would follow, and in the end %3.  So %1 is not %2.</source>
+        <translation>
+            <numerusform>如果%1是%2，接下来会有唯一数推导和%n次较小的尝试（每次排除一个候选数），最后%3。所以%1不是%2。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>If %1 were %2, singles and %n smaller trials, each ruling out one candidate, would follow, and in the end %3.  So %1 is not %2.</source>
+        <translation>
+            <numerusform>如果%1是%2，接下来会有唯一数推导和%n次较小的尝试（每次排除一个候选数），最后%3。所以%1不是%2。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
