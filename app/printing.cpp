@@ -72,14 +72,17 @@ void DrawGridLines(QPainter& painter, const QRectF& grid, double thin, double th
 
 void DrawMarks(QPainter& painter, const QRectF& cell, DigitSet marks)
 {
-    const double third = cell.width() / 3;
+    // Kept off the grid's lines by a margin, so that a 1 or a 9 never touches one.
+    const double margin = cell.width() * 0.09;
+    const QRectF inside = cell.adjusted(margin, margin, -margin, -margin);
+    const double third = inside.width() / 3;
     painter.setPen(QColor(0x40, 0x40, 0x40));
     painter.setFont(PrintFont(third * 0.72));
     for (int digit = 1; digit <= 9; ++digit) {
         if ((marks & DigitSetOf(digit)) == 0)
             continue;
-        const QRectF place(cell.left() + (digit - 1) % 3 * third, cell.top() + (digit - 1) / 3 * third, third,
-                           third);
+        const QRectF place(inside.left() + (digit - 1) % 3 * third, inside.top() + (digit - 1) / 3 * third,
+                           third, third);
         painter.drawText(place, Qt::AlignCenter, QString::number(digit));
     }
 }

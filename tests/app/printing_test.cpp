@@ -3,6 +3,7 @@
 // puzzles and solutions.
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <algorithm>
@@ -73,6 +74,40 @@ TEST_P(PrintedGame, HoldsItsCellsInOrder)
 
 INSTANTIATE_TEST_SUITE_P(Options, PrintedGame, testing::ValuesIn(PrintedGameCases()),
                          CaseName<PrintedGameCase>);
+
+// A cell's nine marks stand clear of its lines, at any size a grid is printed: no ink in a
+// band along the inside of each line of the cell, where the 1, 3, 7 and 9 used to touch them.
+TEST(PrintedMarks, StandClearOfTheGridLines)
+{
+    for (const int side : {270, 540, 1080}) {
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        GameCells cells{};
+        cells[40].marks = 0x1FF; // the middle cell, every mark
+        {
+            QPainter painter(&image);
+            PaintGrid(painter, QRectF(0, 0, side, side), cells, PrintOptions{true, true});
+        }
+        const int cell = side / 9;
+        const QRect inside(4 * cell, 4 * cell, cell, cell);
+        const int line = std::max(2, side / 200 + 1); // the thickest line's half, and a pixel
+        const int band = std::max(1, cell / 25);      // what must stay clear beyond it
+        int ink = 0;
+        int inkInBand = 0;
+        for (int y = inside.top() + line; y < inside.bottom() - line; ++y) {
+            for (int x = inside.left() + line; x < inside.right() - line; ++x) {
+                if (qGray(image.pixel(x, y)) > 160)
+                    continue;
+                ++ink;
+                const bool nearLine = x < inside.left() + line + band || x >= inside.right() - line - band ||
+                                      y < inside.top() + line + band || y >= inside.bottom() - line - band;
+                inkInBand += nearLine ? 1 : 0;
+            }
+        }
+        EXPECT_GT(ink, 0) << side;
+        EXPECT_EQ(inkInBand, 0) << side;
+    }
+}
 
 // The dark pixels of a cell, away from its lines.
 int InkInCell(const QImage& page, const FoundGrid& grid, int cell)
