@@ -304,9 +304,38 @@ void CellEdit::SetView(const CellView& view)
     update();
 }
 
+QRectF CellEdit::MarkPlace(int digit) const
+{
+    // Inside the strongest frame the cell may draw, so that a mark's ring never meets it.
+    const int margin = std::max(2, FrameEdge(true));
+    const QRectF inside = QRectF(rect().adjusted(margin, margin, -margin, -margin));
+    const int row = (digit - 1) / 3;
+    const int column = (digit - 1) % 3;
+    return QRectF(inside.left() + inside.width() * column / 3.0, inside.top() + inside.height() * row / 3.0,
+                  inside.width() / 3.0, inside.height() / 3.0);
+}
+
+double CellEdit::MarkRingRadius() const
+{
+    const QRectF place = MarkPlace(1);
+    return std::min(place.width(), place.height()) * 0.5;
+}
+
+int CellEdit::FrameEdge(bool strong) const
+{
+    if (!strong)
+        return std::max(1, height() / 40);
+    const int edge = std::max(2, height() / 14);
+    const bool thick = view_.explained && (view_.role == HighlightRole::Pivot ||
+                                           (view_.role == HighlightRole::Set && view_.group == 2));
+    return thick ? 2 * edge : edge;
+}
+
 CellPaint CellEdit::Paint() const
 {
-    const QColor base = view_.explained ? ExplainedBase(palette()) : TintBase(palette(), view_.tint);
+    const QColor base = !view_.explained                     ? TintBase(palette(), view_.tint)
+                        : view_.role == HighlightRole::Loses ? LosesBase(palette())
+                                                             : ExplainedBase(palette());
     return LookPaint(font(), palette(), view_.origin, view_.clashing, base);
 }
 
@@ -334,10 +363,13 @@ void CellEdit::paintEvent(QPaintEvent*)
     // Pencil Mode. The cell the digit picker is open for keeps it.
     const bool focused = hasFocus() || view_.picking;
     const bool strong = focused || view_.explained;
+    const QColor roleColour = view_.role == HighlightRole::Loses ? LosesFrame(palette())
+                              : view_.chain                      ? ChainColour(palette())
+                                                                 : ExplainedFrame(palette());
     const QColor border = focused           ? FocusFrameColour(palette())
-                          : view_.explained ? ExplainedFrame(palette())
+                          : view_.explained ? roleColour
                                             : FrameColour(palette());
-    const int edge = strong ? std::max(2, height() / 14) : std::max(1, height() / 40);
+    const int edge = FrameEdge(strong);
     if (focused && view_.pencilMode) {
         painter.fillRect(rect(), paint.base);
         DrawDashedFrame(painter, rect(), edge, border);
@@ -345,6 +377,8 @@ void CellEdit::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), border);
         painter.fillRect(rect().adjusted(edge, edge, -edge, -edge), paint.base);
     }
+    if (view_.explained)
+        DrawRoleShape(painter, edge, roleColour, paint.base);
     const QRect inside = rect().adjusted(2, 2, -2, -2);
     if (!text().isEmpty()) {
         painter.setPen(paint.text);
@@ -372,18 +406,72 @@ void CellEdit::paintEvent(QPaintEvent*)
     standing.setBold(true);
     const QColor ink = MarkColour(palette(), paint.base);
     const QColor standOut = StandOutMarkColour(palette(), paint.base);
+    const QColor ring = view_.chain ? ChainColour(palette()) : roleColour;
+    const QColor ringFill = RingFill(ring, paint.base);
     for (int digit = 1; digit <= 9; ++digit) {
         if (!(view_.marks & DigitSetOf(digit)))
             continue;
-        const int row = (digit - 1) / 3;
-        const int column = (digit - 1) % 3;
-        const QRectF place(inside.left() + inside.width() * column / 3.0,
-                           inside.top() + inside.height() * row / 3.0, inside.width() / 3.0,
-                           inside.height() / 3.0);
+        const QRectF place = MarkPlace(digit);
         const bool stands = digit == view_.standOutMark;
-        painter.setPen(stands ? standOut : ink);
-        DigitTexts::Draw(painter, stands ? standing : small, digit, place.center());
+        const bool matters = view_.explained && (view_.key & DigitSetOf(digit));
+        if (matters)
+            DrawRing(painter, place.center(), ring, ringFill);
+        const bool struck = view_.explained && (view_.struck & DigitSetOf(digit));
+        painter.setPen(struck    ? LosesFrame(palette())
+                       : matters ? MarkColour(palette(), ringFill)
+                       : stands  ? standOut
+                                 : ink);
+        DigitTexts::Draw(painter, stands || matters || struck ? standing : small, digit, place.center());
+        if (struck)
+            DrawCross(painter, place.center());
     }
+}
+
+void CellEdit::DrawRoleShape(QPainter& painter, int edge, const QColor& colour, const QColor& base) const
+{
+    if (view_.role == HighlightRole::Fin) {
+        // A flag in the top right corner, inside the frame.
+        const double leg = std::max(4.0, height() / 5.0);
+        const QPointF corner(width() - edge, edge);
+        const QPointF flag[] = {corner, corner - QPointF(leg, 0), corner + QPointF(0, leg)};
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawPolygon(flag, 3);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    } else if (view_.role == HighlightRole::Set && view_.group == 1) {
+        // The second set: a second line inside the frame, a gap apart.
+        const int line = std::max(1, edge / 2);
+        const QRect inner = rect().adjusted(edge + line, edge + line, -(edge + line), -(edge + line));
+        painter.fillRect(inner, colour);
+        painter.fillRect(inner.adjusted(line, line, -line, -line), base);
+    }
+}
+
+void CellEdit::DrawRing(QPainter& painter, QPointF centre, const QColor& ring, const QColor& fill) const
+{
+    const double radius = MarkRingRadius();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ring, std::max(1.5, height() / 24.0)));
+    painter.setBrush(fill);
+    // A colouring's second colour is squared; the first, and every other candidate that
+    // matters, ringed.
+    if (view_.role == HighlightRole::Colour && view_.group == 1)
+        painter.drawRect(QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)));
+    else
+        painter.drawEllipse(centre, radius, radius);
+    painter.setBrush(Qt::NoBrush);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+}
+
+void CellEdit::DrawCross(QPainter& painter, QPointF centre) const
+{
+    // One stroke from corner to corner across the digit, which still reads beneath it.
+    const double arm = MarkRingRadius();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(LosesFrame(palette()), std::max(1.5, height() / 20.0), Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(centre + QPointF(-arm, arm), centre + QPointF(arm, -arm));
+    painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
 namespace {

@@ -5,7 +5,10 @@
 #include <QLineEdit>
 
 #include "cell_looks.h"
+#include "explain.h"
 #include "game.h"
+
+class QPainter;
 
 // How a cell stands in the grid around the focus: one of the focused cell's row, column or
 // box, or showing the focused cell's digit.
@@ -17,8 +20,17 @@ struct CellView {
     bool clashing = false;
     DigitSet marks = 0;
     CellTint tint = CellTint::None;
-    int standOutMark = 0;    // the focused cell's digit, whose mark stands out; 0 for none
-    bool explained = false;  // one of the cells that show the step Explain Next Step tells
+    int standOutMark = 0;   // the focused cell's digit, whose mark stands out; 0 for none
+    bool explained = false; // one of the cells that show the step Explain Next Step tells
+    // What an explained cell is to the step, told by its frame and marks as well as colour:
+    // the pivot's frame is thick, a fin has a corner flag, the second almost locked set a
+    // double frame and the third a thick one, a colouring's second colour squares its digit
+    // where the first rings it; a cell that only loses candidates is lilac.
+    HighlightRole role = HighlightRole::Pattern;
+    int group = 0;
+    DigitSet key = 0;        // marks that matter to the step, ringed
+    DigitSet struck = 0;     // marks the step strikes, crossed out
+    bool chain = false;      // on a chain or strong link: its rings in the chain's colour
     bool pencilMode = false; // Pencil Mode is on: the focus frame is dashed
     bool picking = false;    // the digit picker is open for it: it keeps its focus frame
     bool operator==(const CellView&) const = default;
@@ -39,6 +51,11 @@ public:
     CellPaint Paint() const;
     // The pixel size of the pencil marks' digits at the cell's size now.
     int MarkPixelSize() const;
+    // Where the pencil mark of digit stands now, in the cell's coordinates: three rows of
+    // three inside the frame, 1 at the top left and 9 at the bottom right.
+    QRectF MarkPlace(int digit) const;
+    // The radius of the ring around a mark that matters.
+    double MarkRingRadius() const;
 
 signals:
     // The player asks for digit in the cell; 0 empties it.
@@ -65,6 +82,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // An explained cell's role beyond its frame: a fin's corner flag, the second almost locked
+    // set's inner line.
+    void DrawRoleShape(QPainter& painter, int edge, const QColor& colour, const QColor& base) const;
+    // The thickness of the frame: thin, or strong for the focus and an explained cell, and
+    // twice that for the pivot and the third almost locked set.
+    int FrameEdge(bool strong) const;
+    // The ring (or square) behind a mark that matters, and the stroke across one struck.
+    void DrawRing(QPainter& painter, QPointF centre, const QColor& ring, const QColor& fill) const;
+    void DrawCross(QPainter& painter, QPointF centre) const;
     // Text that reached the cell some other way (input method, a screen reader's editing):
     // its first digit is what the player asked for.
     void TakeOtherInput(const QString& text);

@@ -114,7 +114,8 @@ QColor FocusFrameColour(const QPalette& palette)
                                   PeerBase(palette),
                                   SameDigitBase(palette),
                                   ClashBase(palette),
-                                  ExplainedBase(palette)};
+                                  ExplainedBase(palette),
+                                  LosesBase(palette)};
     const auto least = [&](const QColor& frame) {
         double ratio = 21.0;
         for (const QColor& background : backgrounds)
@@ -143,6 +144,50 @@ QColor ExplainedFrame(const QPalette& palette)
 {
     return IsDark(palette) ? QColor(0xF0, 0xB4, 0x29) : QColor(0xB0, 0x6A, 0x00);
 }
+
+QColor LosesBase(const QPalette& palette)
+{
+    return IsDark(palette) ? QColor(0x3A, 0x2A, 0x50) : QColor(0xF0, 0xE6, 0xFA);
+}
+
+QColor LosesFrame(const QPalette& palette)
+{
+    return IsDark(palette) ? QColor(0xC8, 0xA0, 0xF4) : QColor(0x7A, 0x3C, 0xB4);
+}
+
+QColor ChainColour(const QPalette& palette)
+{
+    // Asked for at every paint of a chain's cells and links: kept for the palette last asked.
+    thread_local qint64 cachedFor = -1;
+    thread_local QColor cached;
+    if (palette.cacheKey() == cachedFor)
+        return cached;
+    const QColor backgrounds[] = {palette.color(QPalette::Base),
+                                  palette.color(QPalette::Window),
+                                  PeerBase(palette),
+                                  SameDigitBase(palette),
+                                  ClashBase(palette),
+                                  ExplainedBase(palette),
+                                  LosesBase(palette)};
+    const auto least = [&](const QColor& ink) {
+        double ratio = 21.0;
+        for (const QColor& background : backgrounds)
+            ratio = std::min(ratio, ContrastRatio(ink, background));
+        return ratio;
+    };
+    const QColor teal = IsDark(palette) ? QColor(0x4C, 0xD6, 0xC4) : QColor(0x00, 0x6E, 0x62);
+    QColor ink = teal;
+    for (int step = 1; step <= 20 && least(ink) < 3.0; ++step) {
+        const QColor closer = Blend(teal, palette.color(QPalette::Text), step / 20.0);
+        if (least(closer) > least(ink))
+            ink = closer;
+    }
+    cachedFor = palette.cacheKey();
+    cached = ink;
+    return ink;
+}
+
+QColor RingFill(const QColor& ring, const QColor& background) { return Blend(background, ring, 0.2); }
 
 QColor MarkColour(const QPalette& palette, const QColor& background)
 {

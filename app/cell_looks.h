@@ -55,6 +55,19 @@ QColor FocusFrameColour(const QPalette& palette);
 QColor ExplainedBase(const QPalette& palette);
 QColor ExplainedFrame(const QPalette& palette);
 
+// The background and frame of a cell that only loses candidates to the step: lilac, apart
+// from the amber of the cells that prove it; the frame crosses out what the cell loses.
+QColor LosesBase(const QPalette& palette);
+QColor LosesFrame(const QPalette& palette);
+// The ink of a chain: its links, the rings of its candidates and the marks of its ends; teal,
+// moved towards the text colour until it stands out by 3 to 1 or more from every background
+// a link crosses.
+QColor ChainColour(const QPalette& palette);
+
+// The inside of the ring around a mark that matters: a touch of the ring's colour over the
+// cell's background.
+QColor RingFill(const QColor& ring, const QColor& background);
+
 // The ink of pencil marks, and of the mark that stands out, on this background.
 QColor MarkColour(const QPalette& palette, const QColor& background);
 QColor StandOutMarkColour(const QPalette& palette, const QColor& background);

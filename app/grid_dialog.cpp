@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QShowEvent>
 #include <QUndoCommand>
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "digit_picker.h"
 #include "donate.h"
 #include "game_keeper.h"
+#include "link_overlay.h"
 #include "menus.h"
 #include "print_loader.h"
 #include "print_texts.h"
@@ -109,6 +111,11 @@ GridDialog::GridDialog(PlaySession& session, Desktop& desktop, QWidget* parent)
     for (const int id : buttonOrder)
         setTabOrder(std::exchange(before, controls_[id]), controls_[id]);
     ConnectPadAndPicker();
+    // Over the cells and under the cover of a paused puzzle; it follows the last cell, which
+    // moves and grows last when the panel lays out its controls.
+    links_ = new LinkOverlay(panel_, [this](int cell) { return EditOf(cell); });
+    links_->stackUnder(Control(CTL_COVER));
+    EditOf(CELL_COUNT - 1)->installEventFilter(this);
     setCentralWidget(panel_);
 
     actions_ = BuildMenus(*menuBar(), [this](int command) { RouteCommand(command); });
@@ -141,6 +148,7 @@ GridDialog::~GridDialog()
     for (int cell = 0; cell < CELL_COUNT; ++cell)
         disconnect(EditOf(cell), nullptr, this, nullptr);
     disconnect(picker_, nullptr, this, nullptr);
+    EditOf(CELL_COUNT - 1)->removeEventFilter(this);
     disconnect(&undo_, nullptr, this, nullptr);
 }
 
@@ -253,8 +261,23 @@ CellView GridDialog::ViewOf(int cell) const
     CellView view{state.origin, game.Clashes().test(static_cast<std::size_t>(cell)), state.marks};
     const ExplainState& explain = session_.Explain();
     if (explain.presses == 2)
-        for (const HighlightedCell& highlighted : explain.explanation.highlights)
-            view.explained |= highlighted.cell == cell;
+        for (const HighlightedCell& highlighted : explain.explanation.highlights) {
+            if (highlighted.cell != cell)
+                continue;
+            view.explained = true;
+            view.role = highlighted.role;
+            view.group = highlighted.group;
+            view.key = highlighted.key;
+            view.struck = highlighted.struck;
+            // The step's candidates stand in for marks the cell lacks, for as long as they are
+            // shown; the game's marks stay as they are.
+            if (state.digit == 0 && state.marks == 0)
+                view.marks = highlighted.candidates;
+            for (const ChainLink& link : explain.explanation.links)
+                for (const ChainNode* node : {&link.from, &link.to})
+                    view.chain |=
+                        std::find(node->cells, node->cells + node->size, cell) != node->cells + node->size;
+        }
     view.pencilMode = session_.PencilMode();
     view.picking = picker_->IsOpen() && picker_->Cell() == cell;
     if (focusedCell_ >= 0 && cell != focusedCell_) {
@@ -333,7 +356,17 @@ void GridDialog::StatusChanged()
 void GridDialog::ExplainChanged()
 {
     UpdateHighlights();
+    UpdateLinks();
     Describe(CellSet().set());
+}
+
+void GridDialog::UpdateLinks()
+{
+    const ExplainState& explain = session_.Explain();
+    if (explain.presses == 2 && !session_.Paused())
+        links_->SetLinks(explain.explanation.links, explain.explanation.ends);
+    else
+        links_->SetLinks({}, {});
 }
 
 void GridDialog::PencilModeChanged()
@@ -355,6 +388,7 @@ void GridDialog::PauseChanged()
     for (int cell = 0; cell < CELL_COUNT; ++cell)
         EditOf(cell)->setVisible(!paused);
     cover->setVisible(paused);
+    UpdateLinks();
     if (paused) {
         cover->raise();
         cover->setFocus(Qt::OtherFocusReason);
@@ -519,6 +553,9 @@ bool GridDialog::event(QEvent* event)
 
 bool GridDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == EditOf(CELL_COUNT - 1) &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        links_->FitToCells();
     if (watched == Control(CTL_COVER) && session_.Paused()) {
         const bool key =
             event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty();
@@ -536,6 +573,7 @@ void GridDialog::changeEvent(QEvent* event)
     if (event->type() == QEvent::PaletteChange && isVisible()) {
         for (int cell = 0; cell < CELL_COUNT; ++cell)
             ShowCell(cell, true);
+        links_->update();
     }
     if (event->type() == QEvent::WindowStateChange) {
         if (QAction* fullScreen = MenuAction(CMD_FULL_SCREEN))

@@ -20,6 +20,7 @@ class QCloseEvent;
 class CellEdit;
 class DigitPicker;
 class GameKeeper;
+class LinkOverlay;
 class TemplatePanel;
 struct CellView;
 
@@ -108,6 +109,8 @@ private:
     // What a cell draws now, its tint from the focused cell among them.
     CellView ViewOf(int cell) const;
     void UpdateHighlights();
+    // The overlay draws the links of the step shown, if any, while the grid is in view.
+    void UpdateLinks();
     void MoveFocus(int cell, int rows, int columns);
     CellEdit* EditOf(int cell) const;
     // Shows the cell as the game holds it; restyle gives it its font and colours again.
@@ -139,6 +142,7 @@ private:
     int focusedCell_ = -1; // the cell with the keyboard focus, if any
     int keyboardCell_ = 0; // the cell that had the keyboard last, which the pad types into
     DigitPicker* picker_ = nullptr;
+    LinkOverlay* links_ = nullptr; // a chain's links over the cells, at Explain's second press
     int cellBeforePause_ = -1;
     // Whether a dialog of the program's holds the window: the time spent in it is not play.
     bool blockedByDialog_ = false;

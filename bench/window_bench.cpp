@@ -1,7 +1,8 @@
 // window_bench.cpp: what the player's actions cost the real window on Qt's offscreen platform:
 // a keystroke in a cell (the game's change, the clash check, the redrawn cells and the undo
-// step), undo and redo of the largest step, pasting a puzzle, and the memory that 10 000
-// undo steps hold.
+// step), undo and redo of the largest step, pasting a puzzle, a repaint of the window filling a
+// screen (at Explain's second press on a chain too), and the memory that 10 000 undo steps
+// hold.
 #include <QApplication>
 #include <QClipboard>
 #include <QEventLoop>
@@ -13,6 +14,7 @@
 #include <malloc.h>
 
 #include "commands.h"
+#include "explain_fixtures.h"
 #include "fake_desktop.h"
 #include "game_keeper.h"
 #include "game_support.h"
@@ -247,6 +249,31 @@ void BM_RepaintFullScreenSize(benchmark::State& state)
     state.counters["height"] = w.window.height();
 }
 BENCHMARK(BM_RepaintFullScreenSize)->Unit(benchmark::kMillisecond);
+
+// The same repaint at Explain's second press on an X-Chain: the highlighted cells with their
+// rings and strokes, and the chain's links drawn over the grid.
+void BM_RepaintExplainedChain(benchmark::State& state)
+{
+    Window w;
+    w.window.show();
+    w.window.resize(1920, 1080);
+    w.session.Apply("Setup", [](Game& game) {
+        game.StartPuzzle(ShownFromText(X_CHAIN.grid));
+        const std::array<DigitSet, CELL_COUNT> marks = FixtureMarks(X_CHAIN);
+        for (int cell = 0; cell < CELL_COUNT; ++cell)
+            game.SetMarks(cell, marks[static_cast<std::size_t>(cell)]);
+        return true;
+    });
+    w.window.RouteCommand(CMD_EXPLAIN);
+    w.window.RouteCommand(CMD_EXPLAIN);
+    QApplication::processEvents();
+    if (w.session.Explain().explanation.links.empty())
+        state.SkipWithError("no chain shown");
+    for (auto _ : state)
+        w.window.repaint();
+    state.counters["links"] = static_cast<double>(w.session.Explain().explanation.links.size());
+}
+BENCHMARK(BM_RepaintExplainedChain)->Unit(benchmark::kMillisecond);
 
 // The heap that 10 000 steps of typing keep on the undo stack, and 10 000 steps of SOLVE
 // and Reset, the largest there are.

@@ -759,6 +759,32 @@ Viel Spaß!</translation>
             <numerusform>Angenommen, %1 enthält die %2: Es folgen Einer und %n kleinere Versuche, die je einen Kandidaten ausschließen, und am Ende gilt: %3.  Also enthält %1 nicht die %2.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 loses %2.</source>
+        <comment>one cell loses digits</comment>
+        <translation>%1 verliert %2.</translation>
+    </message>
+    <message>
+        <source>%1 lose %2.</source>
+        <comment>several cells lose digits</comment>
+        <translation>%1 verlieren %2.</translation>
+    </message>
+    <message>
+        <source>Chain links %1 of %2, one of them at an end.</source>
+        <translation>Kettenglieder %1 von %2, eines davon an einem Ende.</translation>
+    </message>
+    <message>
+        <source>Chain links %1 of %2.</source>
+        <translation>Kettenglieder %1 von %2.</translation>
+    </message>
+    <message>
+        <source>Chain link %1 of %2, at one end.</source>
+        <translation>Kettenglied %1 von %2, an einem Ende.</translation>
+    </message>
+    <message>
+        <source>Chain link %1 of %2.</source>
+        <translation>Kettenglied %1 von %2.</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

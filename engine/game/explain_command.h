@@ -19,9 +19,14 @@ struct ExplainState {
     bool Fits(const GameCells& shown) const { return presses == 0 || grid == shown; }
 };
 
-// What the second press says: the deduction, then which cells show it, so that a screen
-// reader hears them without hunting: "... Highlighted: row 5, column 3 and row 4, column 6."
+// What the second press says: the deduction, the cells that lose candidates where it leaves
+// them unnamed, then the other cells that show it, so that a screen reader hears them without
+// hunting: "...  Row 8, column 2 loses 6.  Highlighted: row 2, column 1 and row 3, column 2."
 std::string SecondPressText(const Explanation& explanation);
+// The cells the third press strikes candidates from that are no other part of the pattern,
+// named with what they lose: "Row 6, columns 2 and 3 lose 6."; empty when there are none,
+// or the deduction names them already ("... so row 6, columns 2 and 3 cannot hold 6.").
+std::string LosesText(const Explanation& explanation);
 
 // One press of Explain Next Step: the first finds the next step and names it, the second says
 // its deduction (the cells to highlight are then in state.explanation.highlights), the third

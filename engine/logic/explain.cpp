@@ -7,6 +7,7 @@
 #include "explain_text.h"
 #include "solution_count.h"
 #include "solver.h"
+#include "translation.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ Explanation ExplainClash(const GameCells& shown, const CellGrid& digits, const C
     explanation.finding = Finding::Clash;
     explanation.first = ClashTitle(named, digit, partner);
     explanation.second = ClashDeduction(unit, digit, {std::min(named, partner), std::max(named, partner)});
-    explanation.highlights = {{named, ClashWhy(digit, partner)}, {partner, ClashPartnerWhy(unit, digit)}};
+    explanation.highlights = {{named, ClashWhy(digit, partner), HighlightRole::Mistake},
+                              {partner, ClashPartnerWhy(unit, digit), HighlightRole::Witness}};
     if (!IsClue(shown[static_cast<std::size_t>(named)]))
         explanation.clearCell = named;
     return explanation;
@@ -77,7 +79,7 @@ Explanation ExplainWrongDigit(int cell, int digit)
     explanation.finding = Finding::WrongDigit;
     explanation.first = WrongDigitTitle(cell, digit);
     explanation.second = WrongDigitDeduction(cell);
-    explanation.highlights = {{cell, WrongDigitWhy(digit)}};
+    explanation.highlights = {{cell, WrongDigitWhy(digit), HighlightRole::Mistake}};
     explanation.clearCell = cell;
     return explanation;
 }
@@ -88,7 +90,7 @@ Explanation ExplainWrongMarks(int cell, DigitSet marks, DigitSet candidates)
     explanation.finding = Finding::WrongMarks;
     explanation.first = WrongMarksTitle(cell);
     explanation.second = WrongMarksDeduction(cell, marks);
-    explanation.highlights = {{cell, WrongMarksWhy(marks)}};
+    explanation.highlights = {{cell, WrongMarksWhy(marks), HighlightRole::Mistake}};
     explanation.setMarks = {{cell, candidates}};
     return explanation;
 }
@@ -126,6 +128,164 @@ std::vector<std::pair<int, int>> Witnesses(const Step& step, const CandidateBoar
     return witnesses;
 }
 
+// The techniques whose links the window draws: the chains, the patterns of strong links and
+// the colouring. A forcing chain's or trial's deductions are told in words; drawn, their
+// branches would cover the grid.
+bool DrawsLinks(Technique technique)
+{
+    switch (technique) {
+    case Technique::Skyscraper:
+    case Technique::TwoStringKite:
+    case Technique::TurbotFish:
+    case Technique::WWing:
+    case Technique::SimpleColouring:
+    case Technique::XChain:
+    case Technique::XYChain:
+    case Technique::AlternatingChain:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether the links run end to end, each from where the one before it ended: a chain, not a
+// colouring's web of links.
+bool LinksMakeAChain(const Step& step)
+{
+    if (step.links.count == 0)
+        return false;
+    for (int i = 1; i < step.links.count; ++i)
+        if (!(step.links[i].from == step.links[i - 1].to))
+            return false;
+    return true;
+}
+
+bool NodeHolds(const ChainNode& node, int cell)
+{
+    return std::find(node.cells, node.cells + node.size, cell) != node.cells + node.size;
+}
+
+// A chain's places, one after another from its first end: its nodes, where nodes that follow
+// one another in the same cells (an XY-Chain's two candidates of a cell) make one place.
+std::vector<ChainNode> ChainPlaces(const Step& step)
+{
+    std::vector<ChainNode> places;
+    for (int i = -1; i < step.links.count; ++i) {
+        const ChainNode& node = i < 0 ? step.links[0].from : step.links[i].to;
+        const bool sameCells = !places.empty() && places.back().size == node.size &&
+                               std::equal(node.cells, node.cells + node.size, places.back().cells);
+        if (!sameCells)
+            places.push_back(node);
+    }
+    return places;
+}
+
+// What the cell at index at of the step's cells is to the step.
+HighlightRole RoleOf(const Step& step, int at, int cell)
+{
+    switch (step.technique) {
+    case Technique::HiddenSingleBox:
+    case Technique::HiddenSingleLine:
+    case Technique::NakedSingle:
+        return HighlightRole::Placed;
+    case Technique::XYWing:
+    case Technique::XYZWing:
+        return at == 0 ? HighlightRole::Pivot : HighlightRole::Wing;
+    case Technique::WWing:
+        return at < 2 ? HighlightRole::Wing : HighlightRole::ChainNode;
+    case Technique::FinnedXWing:
+    case Technique::SashimiXWing:
+    case Technique::FinnedSwordfish:
+    case Technique::SashimiSwordfish:
+        return step.parts.count > 0 && at >= step.parts[0] ? HighlightRole::Fin : HighlightRole::Pattern;
+    case Technique::Skyscraper:
+    case Technique::TwoStringKite:
+    case Technique::TurbotFish:
+    case Technique::XChain:
+    case Technique::XYChain:
+    case Technique::AlternatingChain:
+        return HighlightRole::ChainNode;
+    case Technique::SimpleColouring:
+        return HighlightRole::Colour;
+    case Technique::AlsXz:
+    case Technique::AlsXyWing:
+        return HighlightRole::Set;
+    case Technique::UnitForcingChain:
+    case Technique::CellForcingChain:
+    case Technique::Contradiction:
+        if (cell == step.placeCell)
+            return HighlightRole::Placed;
+        return step.parts.count > 0 && at < step.parts[0] ? HighlightRole::Pivot : HighlightRole::Pattern;
+    default:
+        return cell == step.placeCell ? HighlightRole::Placed : HighlightRole::Pattern;
+    }
+}
+
+// The colour or set of the cell at index at: which part of the step's cells it is in.
+int PartOf(const Step& step, int at)
+{
+    int part = 0;
+    for (int first = 0; part < step.parts.count && at >= first + step.parts[part]; ++part)
+        first += step.parts[part];
+    return part;
+}
+
+// The candidates that matter to the step in a cell of this role, before the chain's own.
+DigitSet KeyOf(const Step& step, HighlightRole role, int cell, DigitSet candidates)
+{
+    switch (role) {
+    case HighlightRole::Pivot:
+        if (step.technique == Technique::XYWing || step.technique == Technique::CellForcingChain)
+            return candidates;
+        if (step.technique == Technique::XYZWing)
+            return step.digits;
+        return step.extra; // the digit a trial assumes, or a unit forcing chain places
+    case HighlightRole::Placed:
+        return cell == step.placeCell ? DigitSetOf(LowestDigit(step.digits)) : step.digits;
+    case HighlightRole::Set:
+        return static_cast<DigitSet>(step.digits | step.extra | step.otherExtra);
+    case HighlightRole::Pattern:
+        if (step.technique >= Technique::UnitForcingChain) {
+            DigitSet placed = 0; // what the branches' deductions put here
+            for (const ChainLink& link : step.links)
+                if (link.placed && link.to.cells[0] == cell)
+                    placed |= DigitSetOf(link.to.digit);
+            return placed;
+        }
+        if (step.technique == Technique::BivalueGrave)
+            return 0;
+        return step.digits;
+    case HighlightRole::Loses:
+    case HighlightRole::Witness:
+    case HighlightRole::Mistake:
+        return 0;
+    default:
+        return step.digits;
+    }
+}
+
+// The words a screen reader hears of a cell's places on a chain: "Chain link 3 of 6." and,
+// at either end, that it is one.
+std::string ChainPlaceWhy(const std::vector<int>& places, int count, bool end)
+{
+    // "2", "2 and 5", "2, 5 and 7", joined as every list Explain says.
+    std::string numbers = std::to_string(places.front());
+    for (std::size_t i = 1; i < places.size(); ++i)
+        numbers = FillArguments(
+            i + 1 == places.size()
+                ? Translate("Explain", "%1 and %2", "the last two items of a list")
+                : Translate("Explain", "%1, %2", "between two items of a list, before the last"),
+            {numbers, std::to_string(places[i])});
+    const std::string total = std::to_string(count);
+    if (places.size() > 1)
+        return FillArguments(end ? Translate("Explain", "Chain links %1 of %2, one of them at an end.")
+                                 : Translate("Explain", "Chain links %1 of %2."),
+                             {numbers, total});
+    return FillArguments(end ? Translate("Explain", "Chain link %1 of %2, at one end.")
+                             : Translate("Explain", "Chain link %1 of %2."),
+                         {numbers, total});
+}
+
 Explanation ExplainStep(const Step& step, const CandidateBoard& board, const GameCells& shown)
 {
     Explanation explanation;
@@ -139,25 +299,63 @@ Explanation ExplainStep(const Step& step, const CandidateBoard& board, const Gam
                 return elimination.digits;
         return DigitSet{0};
     };
+    const auto candidatesAt = [&board](int cell) {
+        return board.digit[cell] == 0 ? board.candidates[cell] : DigitSet{0};
+    };
+    const bool drawn = DrawsLinks(step.technique) && step.links.count > 0;
+    if (drawn) {
+        explanation.links.assign(step.links.begin(), step.links.end());
+        if (LinksMakeAChain(step))
+            explanation.ends = {step.links[0].from, step.links[step.links.count - 1].to};
+    }
+    const std::vector<ChainNode> places =
+        drawn && LinksMakeAChain(step) ? ChainPlaces(step) : std::vector<ChainNode>{};
+    // A highlighted cell with its role, the candidates that matter there and what it loses.
+    const auto highlight = [&](int cell, std::string why, HighlightRole role, int group) {
+        HighlightedCell highlighted{cell, std::move(why), role, group, candidatesAt(cell)};
+        highlighted.struck = struck(cell);
+        DigitSet key = KeyOf(step, role, cell, highlighted.candidates);
+        if (drawn)
+            for (const ChainLink& link : step.links)
+                for (const ChainNode* node : {&link.from, &link.to})
+                    if (NodeHolds(*node, cell))
+                        key |= DigitSetOf(node->digit);
+        highlighted.key = static_cast<DigitSet>(key & highlighted.candidates & ~highlighted.struck);
+        explanation.highlights.push_back(std::move(highlighted));
+    };
+
     const bool single = step.technique <= Technique::NakedSingle;
-    for (const std::uint8_t cell : step.cells) {
+    for (int at = 0; at < step.cells.count; ++at) {
+        const int cell = step.cells[at];
         std::string why = single ? TargetWhy(step) : PatternWhy(step, board, cell);
         if (struck(cell) != 0)
             why += "  " + LosesWhy(struck(cell));
-        explanation.highlights.push_back({cell, why});
+        const HighlightRole role = RoleOf(step, at, cell);
+        int group = role == HighlightRole::Colour || role == HighlightRole::Set ? PartOf(step, at) : 0;
+        std::vector<int> onChain; // the cell's places on the chain, from 1
+        for (std::size_t place = 0; place < places.size(); ++place)
+            if (NodeHolds(places[place], cell))
+                onChain.push_back(static_cast<int>(place) + 1);
+        if (!onChain.empty()) {
+            const bool end = NodeHolds(explanation.ends[0], cell) || NodeHolds(explanation.ends[1], cell);
+            why += "  " + ChainPlaceWhy(onChain, static_cast<int>(places.size()), end);
+            if (role == HighlightRole::ChainNode)
+                group = onChain.front();
+        }
+        highlight(cell, why, role, group);
     }
     if (single)
         for (const auto& [cell, digit] : Witnesses(step, board))
-            explanation.highlights.push_back({cell, WitnessWhy(step, digit)});
+            highlight(cell, WitnessWhy(step, digit), HighlightRole::Witness, 0);
     if (step.placeCell >= 0) {
         if (std::find(step.cells.begin(), step.cells.end(), step.placeCell) == step.cells.end())
-            explanation.highlights.push_back({step.placeCell, PatternWhy(step, board, step.placeCell)});
+            highlight(step.placeCell, PatternWhy(step, board, step.placeCell), HighlightRole::Placed, 0);
         explanation.placeCell = step.placeCell;
         explanation.placeDigit = LowestDigit(step.digits);
     }
     for (const Elimination& elimination : step.eliminations) {
         if (std::find(step.cells.begin(), step.cells.end(), elimination.cell) == step.cells.end())
-            explanation.highlights.push_back({elimination.cell, LosesWhy(elimination.digits)});
+            highlight(elimination.cell, LosesWhy(elimination.digits), HighlightRole::Loses, 0);
         if (shown[elimination.cell].marks == 0)
             explanation.setMarks.push_back({elimination.cell, board.candidates[elimination.cell]});
         explanation.removeMarks.push_back({elimination.cell, elimination.digits});

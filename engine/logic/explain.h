@@ -28,9 +28,34 @@
 
 enum class Finding { Step, Clash, WrongDigit, WrongMarks, NoCompletion, SeveralSolutions, Solved, Stuck };
 
+// What a highlighted cell is to the step, which the window shows by shape as well as colour.
+enum class HighlightRole : std::uint8_t {
+    Pattern,   // a cell of the pattern: locked candidates, a subset, a fish's body, a rectangle
+    Placed,    // the cell that gets the step's digit
+    Witness,   // holds a digit that rules a single's digit out elsewhere, or clashes
+    Pivot,     // a wing's pivot; a forcing chain's or trial's starting cell
+    Wing,      // a wing of an XY-, XYZ- or W-Wing
+    Fin,       // a finned fish's fin
+    ChainNode, // a candidate of a chain, or of a pattern of strong links
+    Colour,    // a place of a colouring's digit; group tells the colour
+    Set,       // a cell of an almost locked set; group tells the set
+    Loses,     // loses candidates, and is no other part of the pattern
+    Mistake,   // a digit or pencil marks that Explain takes away or puts right
+};
+
 struct HighlightedCell {
     int cell = 0;
     std::string why; // for the cell's description
+    HighlightRole role = HighlightRole::Pattern;
+    // The colour or set (0 for the first), or the place on a chain (1 for its first cell); 0
+    // for the other roles.
+    int group = 0;
+    // The candidates the step works with in an empty cell (the player's marks where the cell
+    // shows any); what matters of them (a chain's candidates, the digit a pattern confines or
+    // places); and what the step strikes here.
+    DigitSet candidates = 0;
+    DigitSet key = 0;
+    DigitSet struck = 0;
 };
 
 struct MarkChange {
@@ -44,6 +69,10 @@ struct Explanation {
     std::string first;        // said at the first press
     std::string second;       // said at the second press; the first again when nothing is shown
     std::vector<HighlightedCell> highlights; // shown at the second press
+    // A chain's links, end to end, or a colouring's strong links, drawn at the second press
+    // from candidate to candidate; and the two ends of a chain (none for a colouring).
+    std::vector<ChainLink> links;
+    std::vector<ChainNode> ends;
     // The third press, as one undo step in this order: take away the digit at clearCell, write
     // setMarks over a cell's marks, strike removeMarks from them, place placeDigit at placeCell.
     int clearCell = -1;
