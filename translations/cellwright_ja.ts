@@ -753,6 +753,32 @@ Enjoy!</source>
             <numerusform>%1が%2だとすると、シングルと、候補を1つずつ消す%n回の小さな仮定が続き、最後に%3。よって%1は%2ではありません。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 loses %2.</source>
+        <comment>one cell loses digits</comment>
+        <translation>%1から%2が消えます。</translation>
+    </message>
+    <message>
+        <source>%1 lose %2.</source>
+        <comment>several cells lose digits</comment>
+        <translation>%1から%2が消えます。</translation>
+    </message>
+    <message>
+        <source>Chain links %1 of %2, one of them at an end.</source>
+        <translation>チェーンの%2個中%1番目のリンク（うち1つは端）。</translation>
+    </message>
+    <message>
+        <source>Chain links %1 of %2.</source>
+        <translation>チェーンの%2個中%1番目のリンク。</translation>
+    </message>
+    <message>
+        <source>Chain link %1 of %2, at one end.</source>
+        <translation>チェーンの%2個中%1番目のリンク（端）。</translation>
+    </message>
+    <message>
+        <source>Chain link %1 of %2.</source>
+        <translation>チェーンの%2個中%1番目のリンク。</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

@@ -364,7 +364,7 @@ Enjoy!</source>
     </message>
     <message>
         <source>%1 are four cells in two boxes; two of them can hold only %2, the other two only those and %3.  Were neither of the other two %3, the four cells could take the two digits either way round, and the puzzle would have two solutions.  This relies on the puzzle having one solution: %4 or %5 holds %3, and no cell that sees both can hold %3.</source>
-        <translation>%1 — четыре клетки в двух блоках; в двух из них возможны только %2, в двух других — только они и %3.  Если бы ни одна из двух других не содержала %3, цифры в четырёх клетках можно было бы поменять местами, и решений было бы два.  Решение единственно, поэтому %4 или %5 содержит %3, и в клетках, видящих обе, %3 исключается.</translation>
+        <translation>%1 — четыре клетки в двух блоках; в двух из них возможны только %2, в двух других — только они и %3.  Если бы ни одна из двух других не содержала %3, цифры в четырёх клетках можно было бы поменять местами, и решений было бы два.  Решение единственно, поэтому %4 или %5 содержит %3, и в видящих обе клетках %3 исключается.</translation>
     </message>
     <message>
         <source>This relies on the puzzle having one solution: %1 or %2 holds one of %3, their digits beyond those two, or the four cells could take the two digits either way round.</source>
@@ -388,15 +388,15 @@ Enjoy!</source>
     </message>
     <message>
         <source>In %1, %2 can go only in %3, and in %4 only in %5.</source>
-        <translation>В группе «%1» место для %2 — только %3, а в группе «%4» — только %5.</translation>
+        <translation>В группе «%1» место для %2 — только %3, в группе «%4» — только %5.</translation>
     </message>
     <message>
         <source>%1 and %2 see each other, so they cannot both hold %3: %4 or %5 holds it, and no cell that sees both can hold %3.</source>
-        <translation>%1 и %2 видят друг друга, поэтому не могут обе содержать %3: её содержит %4 или %5, и в клетках, видящих обе, %3 исключается.</translation>
+        <translation>%1 и %2 видят друг друга, поэтому %3 — не в обеих: её содержит %4 или %5, и в видящих обе клетках %3 исключается.</translation>
     </message>
     <message>
         <source>%1 and %2 can hold only %3.  In %4, %5 can go only in %6, which sees the first, and %7, which sees the second; so the two cells cannot both hold %5: one of them holds %8, and no cell that sees both can hold %8.</source>
-        <translation>%1 и %2: возможны только %3.  В группе «%4» место для %5 — только %6 (видит первую) и %7 (видит вторую), так что %5 есть не в обеих клетках: в одной из них %8, и в клетках, видящих обе, %8 исключается.</translation>
+        <translation>%1 и %2: возможны только %3.  В группе «%4» место для %5 — только %6 (видит первую) и %7 (видит вторую), так что %5 есть не в обеих клетках: в одной из них %8, и в видящих обе клетках %8 исключается.</translation>
     </message>
     <message>
         <source>Joined by strong links (units where %1 has only two places), the places of %1 take two colours: %2 one, %3 the other.  One colour holds %1 in all its cells.</source>
@@ -412,11 +412,11 @@ Enjoy!</source>
     </message>
     <message>
         <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 holds %4, and no cell that sees both can hold %4.</source>
-        <translation>%1.  Из кандидатов через = верен хотя бы один, через – не более одного.  Значит, %2 или %3 содержит %4, и в клетках, видящих обе, %4 исключается.</translation>
+        <translation>%1.  Через = верен хотя бы один кандидат, через – не более одного.  Значит, %2 или %3 содержит %4, и в видящих обе клетках %4 исключается.</translation>
     </message>
     <message>
         <source>%1.  Of two candidates joined by =, one at least is true; of two joined by –, one at most.  So %2 or %3 is true, and %4.</source>
-        <translation>%1.  Из кандидатов через = верен хотя бы один, через – не более одного.  Значит, верно %2 или %3, и %4.</translation>
+        <translation>%1.  Через = верен хотя бы один кандидат, через – не более одного.  Значит, верно %2 или %3, и %4.</translation>
     </message>
     <message>
         <source>Every %1 of the one sees every %1 of the other, so at most one of them holds %1, and the other holds all its other digits: one of them holds %2, and no cell that sees every %2 of both can hold %2.</source>
@@ -611,7 +611,7 @@ Enjoy!</source>
     </message>
     <message>
         <source>%1 can hold only %2.  If it holds %3, %4 holds %5; if it holds %6, %7 holds %5.  Either way, no cell that sees both can hold %5.</source>
-        <translation>%1: возможно только %2.  Если здесь %3, то %4 содержит %5; если здесь %6, то %7 содержит %5.  В любом случае в клетках, видящих обе, %5 исключается.</translation>
+        <translation>%1: возможно только %2.  Если здесь %3, то %4 содержит %5; если здесь %6, то %7 содержит %5.  В любом случае в видящих обе клетках %5 исключается.</translation>
     </message>
     <message>
         <source>Can hold only %1.</source>
@@ -764,6 +764,32 @@ Enjoy!</source>
             <numerusform>Если бы в клетке %1 стояла %2, последовали бы одиночки и %n меньшие пробы, каждая из которых исключает одного кандидата, а в конце %3.  Значит, в клетке %1 не %2.</numerusform>
             <numerusform>Если бы в клетке %1 стояла %2, последовали бы одиночки и %n меньших проб, каждая из которых исключает одного кандидата, а в конце %3.  Значит, в клетке %1 не %2.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 loses %2.</source>
+        <comment>one cell loses digits</comment>
+        <translation>%1 теряет %2.</translation>
+    </message>
+    <message>
+        <source>%1 lose %2.</source>
+        <comment>several cells lose digits</comment>
+        <translation>%1 теряют %2.</translation>
+    </message>
+    <message>
+        <source>Chain links %1 of %2, one of them at an end.</source>
+        <translation>Звенья цепи %1 из %2, одно из них — на конце.</translation>
+    </message>
+    <message>
+        <source>Chain links %1 of %2.</source>
+        <translation>Звенья цепи %1 из %2.</translation>
+    </message>
+    <message>
+        <source>Chain link %1 of %2, at one end.</source>
+        <translation>Звено цепи %1 из %2, на конце.</translation>
+    </message>
+    <message>
+        <source>Chain link %1 of %2.</source>
+        <translation>Звено цепи %1 из %2.</translation>
     </message>
 </context>
 <context>

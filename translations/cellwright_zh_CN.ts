@@ -753,6 +753,32 @@ Enjoy!</source>
             <numerusform>如果%1是%2，接下来会有唯一数推导和%n次较小的尝试（每次排除一个候选数），最后%3。所以%1不是%2。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 loses %2.</source>
+        <comment>one cell loses digits</comment>
+        <translation>%1失去%2。</translation>
+    </message>
+    <message>
+        <source>%1 lose %2.</source>
+        <comment>several cells lose digits</comment>
+        <translation>%1失去%2。</translation>
+    </message>
+    <message>
+        <source>Chain links %1 of %2, one of them at an end.</source>
+        <translation>链的第%1环（共%2环），其中一环在链端。</translation>
+    </message>
+    <message>
+        <source>Chain links %1 of %2.</source>
+        <translation>链的第%1环（共%2环）。</translation>
+    </message>
+    <message>
+        <source>Chain link %1 of %2, at one end.</source>
+        <translation>链的第%1环（共%2环），位于链端。</translation>
+    </message>
+    <message>
+        <source>Chain link %1 of %2.</source>
+        <translation>链的第%1环（共%2环）。</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>
