@@ -11,9 +11,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QShowEvent>
+#include <QThread>
 #include <QUndoCommand>
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -141,6 +143,11 @@ GridDialog::GridDialog(PlaySession& session, Desktop& desktop, QWidget* parent)
 
 GridDialog::~GridDialog()
 {
+    // Work aside holds only its own copies; it is let finish, and its answer is dropped.
+    for (QThread* thread : aside_) {
+        thread->wait();
+        delete thread;
+    }
     // The session outlives the window; the cells and the undo stack, which go after this and
     // still signal as they go, must no longer reach it.
     session_.SetObserver(nullptr);
@@ -513,6 +520,27 @@ void GridDialog::SetClipboardText(const std::string& text)
 {
     QGuiApplication::clipboard()->setText(
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void GridDialog::RunAside(const std::string& waiting, std::function<std::string()> work,
+                          std::function<void(const std::string&)> done)
+{
+    if (auto* status = qobject_cast<StatusLine*>(Control(CTL_STATUS)))
+        status->SetStatus(QString::fromStdString(waiting));
+    auto result = std::make_shared<std::string>();
+    QThread* thread = QThread::create([work = std::move(work), result] { *result = work(); });
+    aside_.push_back(thread);
+    // finished reaches the window's thread once the work is done; the thread object goes with
+    // the answer.
+    connect(thread, &QThread::finished, this, [this, thread, result, done = std::move(done)] {
+        std::erase(aside_, thread);
+        thread->wait(); // finished comes just before the thread ends
+        thread->deleteLater();
+        done(*result);
+        // What the game says now, whether done said something or not.
+        StatusChanged();
+    });
+    thread->start();
 }
 
 void GridDialog::MoveFocus(int cell, int rows, int columns)

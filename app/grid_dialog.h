@@ -5,8 +5,10 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <QUndoStack>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "command_table.h"
 #include "desktop.h"
@@ -17,6 +19,7 @@ struct PrintModule;
 
 class QAction;
 class QCloseEvent;
+class QThread;
 class CellEdit;
 class DigitPicker;
 class GameKeeper;
@@ -84,6 +87,8 @@ public:
     void PrintPuzzles() override;
     std::string ClipboardText(std::size_t maxChars) override;
     void SetClipboardText(const std::string& text) override;
+    void RunAside(const std::string& waiting, std::function<std::string()> work,
+                  std::function<void(const std::string&)> done) override;
 
 signals:
     // The user asked to end the program (File > Exit, or closing the window).
@@ -150,7 +155,8 @@ private:
     bool clockShown_ = true;
     QTimer clockTick_;
     GameKeeper* keeper_ = nullptr;
-    bool keepAtClose_ = false; // a step since keeping began, or a kept game shown
+    bool keepAtClose_ = false;    // a step since keeping began, or a kept game shown
+    std::vector<QThread*> aside_; // RunAside's work still running or not yet answered
 };
 
 // Ends the application's event loop with exit code 0 when the window asks to quit.

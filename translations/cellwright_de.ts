@@ -1201,6 +1201,158 @@ Viel Spaß!</translation>
         <source>&amp;Redo %1</source>
         <translation>&amp;Wiederholen: %1</translation>
     </message>
+    <message>
+        <source>Ex&amp;treme</source>
+        <translation>Ex&amp;trem</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>Ü&amp;ben</translation>
+    </message>
+    <message>
+        <source>&amp;Pointing</source>
+        <translation>&amp;Pointing</translation>
+    </message>
+    <message>
+        <source>&amp;Claiming</source>
+        <translation>&amp;Claiming</translation>
+    </message>
+    <message>
+        <source>&amp;Naked pair</source>
+        <translation>&amp;Nacktes Paar</translation>
+    </message>
+    <message>
+        <source>&amp;Hidden pair</source>
+        <translation>&amp;Verstecktes Paar</translation>
+    </message>
+    <message>
+        <source>&amp;X-Wing</source>
+        <translation>&amp;X-Wing</translation>
+    </message>
+    <message>
+        <source>N&amp;aked triple</source>
+        <translation>Nackter &amp;Dreier</translation>
+    </message>
+    <message>
+        <source>&amp;Swordfish</source>
+        <translation>&amp;Swordfish</translation>
+    </message>
+    <message>
+        <source>Hidden &amp;triple</source>
+        <translation>Versteckter D&amp;reier</translation>
+    </message>
+    <message>
+        <source>X&amp;Y-Wing</source>
+        <translation>X&amp;Y-Wing</translation>
+    </message>
+    <message>
+        <source>XY&amp;Z-Wing</source>
+        <translation>XY&amp;Z-Wing</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;1</source>
+        <translation>Unique Rectangle vom Typ &amp;1</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;2</source>
+        <translation>Unique Rectangle vom Typ &amp;2</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;3</source>
+        <translation>Unique Rectangle vom Typ &amp;3</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;4</source>
+        <translation>Unique Rectangle vom Typ &amp;4</translation>
+    </message>
+    <message>
+        <source>Naked &amp;quad</source>
+        <translation>Nackter Vi&amp;erer</translation>
+    </message>
+    <message>
+        <source>&amp;Jellyfish</source>
+        <translation>&amp;Jellyfish</translation>
+    </message>
+    <message>
+        <source>H&amp;idden quad</source>
+        <translation>Versteckter V&amp;ierer</translation>
+    </message>
+    <message>
+        <source>Bi&amp;value universal grave</source>
+        <translation>&amp;Bivalue Universal Grave</translation>
+    </message>
+    <message>
+        <source>S&amp;kyscraper</source>
+        <translation>S&amp;kyscraper</translation>
+    </message>
+    <message>
+        <source>2-Strin&amp;g Kite</source>
+        <translation>2-String-Ki&amp;te</translation>
+    </message>
+    <message>
+        <source>T&amp;urbot fish</source>
+        <translation>T&amp;urbot-Fisch</translation>
+    </message>
+    <message>
+        <source>&amp;Finned X-Wing</source>
+        <translation>&amp;Finned X-Wing</translation>
+    </message>
+    <message>
+        <source>Sashi&amp;mi X-Wing</source>
+        <translation>Sashi&amp;mi-X-Wing</translation>
+    </message>
+    <message>
+        <source>&amp;W-Wing</source>
+        <translation>&amp;W-Wing</translation>
+    </message>
+    <message>
+        <source>Finne&amp;d Swordfish</source>
+        <translation>Finned Sw&amp;ordfish</translation>
+    </message>
+    <message>
+        <source>Sashimi Sw&amp;ordfish</source>
+        <translation>S&amp;ashimi-Swordfish</translation>
+    </message>
+    <message>
+        <source>Simp&amp;le colouring</source>
+        <translation>Einfache F&amp;ärbung</translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation>X-Kette</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>XY-Kette</translation>
+    </message>
+    <message>
+        <source>Alte&amp;rnating inference chain</source>
+        <translation>A&amp;lternierende Inferenzkette</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>Unit forcing chain</source>
+        <translation>Einheiten-Forcing-Chain</translation>
+    </message>
+    <message>
+        <source>C&amp;ell forcing chain</source>
+        <translation>Feld-Forcin&amp;g-Chain</translation>
+    </message>
+    <message>
+        <source>Proof &amp;by contradiction</source>
+        <translation>Widerspruc&amp;hsbeweis</translation>
+    </message>
+    <message>
+        <source>Rate Th&amp;is Puzzle</source>
+        <translation>Rätsel &amp;bewerten</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -1698,6 +1850,26 @@ Viel Spaß!</translation>
     <message>
         <source>Paused.  Press Resume or any digit key to go on.</source>
         <translation>Pause.  Weiter oder eine Zifferntaste setzt das Spiel fort.</translation>
+    </message>
+    <message>
+        <source>A puzzle to practise the %1: every candidate is filled in, and nothing harder is needed.  Choose Edit &gt; Explain Next Step when you are stuck.</source>
+        <translation>Ein Rätsel zum Üben: %1.  Alle Kandidaten sind eingetragen, und nichts Schwereres wird gebraucht.  Wenn Sie nicht weiterkommen, wählen Sie Bearbeiten &gt; Nächsten Schritt erklären.</translation>
+    </message>
+    <message>
+        <source>A puzzle to practise %1: every candidate is filled in, and nothing harder is needed.  Choose Edit &gt; Explain Next Step when you are stuck.</source>
+        <translation>Ein Rätsel zum Üben: %1.  Alle Kandidaten sind eingetragen, und nichts Schwereres wird gebraucht.  Wenn Sie nicht weiterkommen, wählen Sie Bearbeiten &gt; Nächsten Schritt erklären.</translation>
+    </message>
+    <message>
+        <source>The grid is empty, so there is no puzzle to rate.  Choose File &gt; New Puzzle, or type a puzzle in.</source>
+        <translation>Das Gitter ist leer, es gibt kein Rätsel zu bewerten.  Wählen Sie Datei &gt; Neues Rätsel, oder geben Sie ein Rätsel ein.</translation>
+    </message>
+    <message>
+        <source>Rating the puzzle...</source>
+        <translation>Das Rätsel wird bewertet...</translation>
+    </message>
+    <message>
+        <source>No puzzle to practise %1 is at hand.</source>
+        <translation>Zum Üben von %1 ist kein Rätsel zur Hand.</translation>
     </message>
 </context>
 <context>

@@ -392,7 +392,7 @@ Explanation ExplainNextStep(const GameCells& shown)
     }
     CandidateBoard board = CandidatesOfDigits(digits);
     if (board.filled == CELL_COUNT)
-        return Plain(Finding::Solved, SOLVED_TEXT);
+        return Plain(Finding::Solved, Translate("Explain", SOLVED_TEXT));
     for (int cell = 0; cell < CELL_COUNT; ++cell) {
         const CellState& at = shown[static_cast<std::size_t>(cell)];
         const int digit = solution.values[RowOf(cell)][ColumnOf(cell)];
@@ -410,7 +410,7 @@ Explanation ExplainNextStep(const GameCells& shown)
     facts.solution = solutionDigits;
     if (const std::optional<Step> step = SimplestStep(board, facts))
         return ExplainStep(*step, board, shown);
-    return Plain(Finding::Stuck, STUCK_TEXT);
+    return Plain(Finding::Stuck, Translate("Explain", STUCK_TEXT));
 }
 
 bool HasEffect(const Explanation& explanation)

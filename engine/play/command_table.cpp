@@ -5,6 +5,7 @@
 #include "puzzle_file_reading.h"
 #include "puzzle_import.h"
 #include "puzzle_writers.h"
+#include "rate_and_practice.h"
 #include "session.h"
 
 namespace {
@@ -63,6 +64,19 @@ bool NewGame(CommandContext& context)
 {
     GenerateGradedPuzzle(context.game(), context.session.Calendar(),
                          static_cast<Grade>(context.session.LastGrade()));
+    return true;
+}
+
+bool NewPracticePuzzle(CommandContext& context)
+{
+    StartPracticePuzzle(context.game(), context.session.Calendar(),
+                        static_cast<Technique>(context.parameter));
+    return true;
+}
+
+bool RateThePuzzle(CommandContext& context)
+{
+    context.session.RateThisPuzzle();
     return true;
 }
 
@@ -211,6 +225,20 @@ bool PrintPuzzles(CommandContext& context)
 
 constexpr CommandKind WINDOW = CommandKind::Window;
 
+// A row of File > New Puzzle > Practice: the technique's name as TechniqueName has it, its
+// first letter capital.
+Command PracticeRow(const char* text, Technique technique)
+{
+    return {.depth = 3,
+            .text = text,
+            .id = PracticeCommand(technique),
+            .undoName = TRANSLATABLE("Undo", "New Puzzle"),
+            .startsNewGame = true,
+            .paintsPleaseWait = true,
+            .run = NewPracticePuzzle,
+            .parameter = static_cast<int>(technique)};
+}
+
 } // namespace
 
 const std::vector<Command>& CommandTable()
@@ -230,6 +258,48 @@ const std::vector<Command>& CommandTable()
         {.depth = 2, .text = TRANSLATABLE("Menu", "&Medium"), .id = CMD_NEW_MEDIUM, .undoName = TRANSLATABLE("Undo", "New Puzzle"), .startsNewGame = true, .paintsPleaseWait = true, .run = NewGradedPuzzle, .parameter = static_cast<int>(Grade::Medium)},
         {.depth = 2, .text = TRANSLATABLE("Menu", "&Hard"), .id = CMD_NEW_HARD, .undoName = TRANSLATABLE("Undo", "New Puzzle"), .startsNewGame = true, .paintsPleaseWait = true, .run = NewGradedPuzzle, .parameter = static_cast<int>(Grade::Hard)},
         {.depth = 2, .text = TRANSLATABLE("Menu", "E&xpert"), .id = CMD_NEW_EXPERT, .undoName = TRANSLATABLE("Undo", "New Puzzle"), .startsNewGame = true, .paintsPleaseWait = true, .run = NewGradedPuzzle, .parameter = static_cast<int>(Grade::Expert)},
+        {.depth = 2, .text = TRANSLATABLE("Menu", "Ex&treme"), .id = CMD_NEW_EXTREME, .undoName = TRANSLATABLE("Undo", "New Puzzle"), .startsNewGame = true, .paintsPleaseWait = true, .run = NewGradedPuzzle, .parameter = static_cast<int>(Grade::Extreme)},
+        {.depth = 2},
+        // In the library's order, a separator between the grades they belong to.
+        {.depth = 2, .text = TRANSLATABLE("Menu", "&Practice")},
+        PracticeRow(TRANSLATABLE("Menu", "&Pointing"), Technique::Pointing),
+        PracticeRow(TRANSLATABLE("Menu", "&Claiming"), Technique::Claiming),
+        PracticeRow(TRANSLATABLE("Menu", "&Naked pair"), Technique::NakedPair),
+        PracticeRow(TRANSLATABLE("Menu", "&Hidden pair"), Technique::HiddenPair),
+        {.depth = 3},
+        PracticeRow(TRANSLATABLE("Menu", "&X-Wing"), Technique::XWing),
+        PracticeRow(TRANSLATABLE("Menu", "N&aked triple"), Technique::NakedTriple),
+        PracticeRow(TRANSLATABLE("Menu", "&Swordfish"), Technique::Swordfish),
+        PracticeRow(TRANSLATABLE("Menu", "Hidden &triple"), Technique::HiddenTriple),
+        PracticeRow(TRANSLATABLE("Menu", "X&Y-Wing"), Technique::XYWing),
+        {.depth = 3},
+        PracticeRow(TRANSLATABLE("Menu", "XY&Z-Wing"), Technique::XYZWing),
+        PracticeRow(TRANSLATABLE("Menu", "Unique rectangle of type &1"), Technique::UniqueRectangle1),
+        PracticeRow(TRANSLATABLE("Menu", "Unique rectangle of type &2"), Technique::UniqueRectangle2),
+        PracticeRow(TRANSLATABLE("Menu", "Unique rectangle of type &3"), Technique::UniqueRectangle3),
+        PracticeRow(TRANSLATABLE("Menu", "Unique rectangle of type &4"), Technique::UniqueRectangle4),
+        PracticeRow(TRANSLATABLE("Menu", "Naked &quad"), Technique::NakedQuad),
+        PracticeRow(TRANSLATABLE("Menu", "&Jellyfish"), Technique::Jellyfish),
+        PracticeRow(TRANSLATABLE("Menu", "H&idden quad"), Technique::HiddenQuad),
+        PracticeRow(TRANSLATABLE("Menu", "Bi&value universal grave"), Technique::BivalueGrave),
+        PracticeRow(TRANSLATABLE("Menu", "S&kyscraper"), Technique::Skyscraper),
+        PracticeRow(TRANSLATABLE("Menu", "2-Strin&g Kite"), Technique::TwoStringKite),
+        PracticeRow(TRANSLATABLE("Menu", "T&urbot fish"), Technique::TurbotFish),
+        PracticeRow(TRANSLATABLE("Menu", "&Finned X-Wing"), Technique::FinnedXWing),
+        PracticeRow(TRANSLATABLE("Menu", "Sashi&mi X-Wing"), Technique::SashimiXWing),
+        PracticeRow(TRANSLATABLE("Menu", "&W-Wing"), Technique::WWing),
+        PracticeRow(TRANSLATABLE("Menu", "Finne&d Swordfish"), Technique::FinnedSwordfish),
+        PracticeRow(TRANSLATABLE("Menu", "Sashimi Sw&ordfish"), Technique::SashimiSwordfish),
+        PracticeRow(TRANSLATABLE("Menu", "Simp&le colouring"), Technique::SimpleColouring),
+        PracticeRow(TRANSLATABLE("Menu", "X-Chain"), Technique::XChain),
+        PracticeRow(TRANSLATABLE("Menu", "XY-Chain"), Technique::XYChain),
+        PracticeRow(TRANSLATABLE("Menu", "Alte&rnating inference chain"), Technique::AlternatingChain),
+        PracticeRow(TRANSLATABLE("Menu", "ALS-XZ"), Technique::AlsXz),
+        PracticeRow(TRANSLATABLE("Menu", "ALS-XY-Wing"), Technique::AlsXyWing),
+        {.depth = 3},
+        PracticeRow(TRANSLATABLE("Menu", "Unit forcing chain"), Technique::UnitForcingChain),
+        PracticeRow(TRANSLATABLE("Menu", "C&ell forcing chain"), Technique::CellForcingChain),
+        PracticeRow(TRANSLATABLE("Menu", "Proof &by contradiction"), Technique::Contradiction),
         {.depth = 1},
         {.depth = 1, .text = TRANSLATABLE("Menu", "&Save Game As..."), .id = CMD_SAVE_GAME, .shortcuts = "std:Save", .run = SaveGame},
         {.depth = 1, .text = TRANSLATABLE("Menu", "&Load Game..."), .id = CMD_LOAD_GAME, .shortcuts = "std:Open", .undoName = TRANSLATABLE("Undo", "Load Game"), .startsNewGame = true, .run = LoadGame},
@@ -261,6 +331,8 @@ const std::vector<Command>& CommandTable()
         {.depth = 1, .text = TRANSLATABLE("Menu", "&Clear Pencil Marks"), .id = CMD_CLEAR_MARKS, .undoName = TRANSLATABLE("Undo", "Clear Pencil Marks"), .run = ClearMarks},
         {.depth = 1},
         {.depth = 1, .text = TRANSLATABLE("Menu", "&Explain Next Step"), .id = CMD_EXPLAIN, .shortcuts = "Ctrl+E", .undoName = TRANSLATABLE("Undo", "Explain Next Step"), .run = ExplainStep},
+        // Says the rating and changes nothing: no undo step, no move.
+        {.depth = 1, .text = TRANSLATABLE("Menu", "Rate Th&is Puzzle"), .id = CMD_RATE_PUZZLE, .run = RateThePuzzle},
         {.depth = 0, .text = TRANSLATABLE("Menu", "&View")},
         {.depth = 1, .text = TRANSLATABLE("Menu", "Zoom &In"), .id = CMD_ZOOM_IN, .shortcuts = "Ctrl++; Ctrl+=", .kind = WINDOW, .run = Zoom, .parameter = 1},
         {.depth = 1, .text = TRANSLATABLE("Menu", "Zoom &Out"), .id = CMD_ZOOM_OUT, .shortcuts = "Ctrl+-", .kind = WINDOW, .run = Zoom, .parameter = -1},

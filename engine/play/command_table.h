@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "techniques.h"
 #include "translation.h"
 
 struct CommandContext;
@@ -56,6 +57,11 @@ inline constexpr int CMD_PRINT = 32802;
 inline constexpr int CMD_PRINT_PREVIEW = 32803;
 inline constexpr int CMD_PRINT_PUZZLES = 32804;
 inline constexpr int CMD_NEW_GAME = 32805;
+inline constexpr int CMD_NEW_EXTREME = 32806;
+inline constexpr int CMD_RATE_PUZZLE = 32807;
+// File > New Puzzle > Practice: one command a technique, pointing and every one after it.
+inline constexpr int CMD_PRACTICE_BASE = 32900;
+constexpr int PracticeCommand(Technique technique) { return CMD_PRACTICE_BASE + static_cast<int>(technique); }
 
 // The identifier of a row that opens a submenu, or of a separator.
 inline constexpr int MENU_POPUP = 0;

@@ -6,6 +6,8 @@
 
 #include "puzzle_file_reading.h"
 #include "puzzle_import.h"
+#include "rate_and_practice.h"
+#include "rating.h"
 
 namespace {
 
@@ -142,7 +144,34 @@ SessionStep PlaySession::Run(int command)
         row->run(context);
         return {};
     }
-    return RunStep(row->undoName, row->startsNewGame, [&] { return row->run(context); });
+    SessionStep step = RunStep(row->undoName, row->startsNewGame, [&] { return row->run(context); });
+    RateAside();
+    return step;
+}
+
+void PlaySession::RateThisPuzzle()
+{
+    if (NothingToRate(game_.Cells())) {
+        game_.SetStatus(Translate("Status", NOTHING_TO_RATE_MESSAGE), StatusKind::DescribesGrid);
+        return;
+    }
+    ratingAsked_ = true;
+}
+
+void PlaySession::RateAside()
+{
+    if (!ratingAsked_)
+        return;
+    ratingAsked_ = false;
+    const CellGrid puzzle = PuzzleToRate(game_.Cells());
+    const int asked = ++ratingsAsked_;
+    // The work has its own copy of the puzzle, and touches nothing of the session.
+    window_->RunAside(
+        Translate("Status", RATING_MESSAGE), [puzzle] { return RatingText(::RatePuzzle(puzzle)); },
+        [this, puzzle, asked](const std::string& text) {
+            if (asked == ratingsAsked_ && SamePuzzle(PuzzleToRate(game_.Cells()), puzzle))
+                Say(text, StatusKind::DescribesGrid);
+        });
 }
 
 SessionStep PlaySession::Type(int cell, int digit)

@@ -71,6 +71,15 @@ public:
     // The clipboard's text as UTF-8, no more than maxChars characters of it.
     virtual std::string ClipboardText(std::size_t maxChars) = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
+    // Runs work away from the window's thread, the window answering meanwhile and its status
+    // line saying waiting, and then done with its result on the window's thread, between two
+    // steps. By default both at once, with nothing said meanwhile.
+    virtual void RunAside(const std::string& waiting, std::function<std::string()> work,
+                          std::function<void(const std::string&)> done)
+    {
+        static_cast<void>(waiting);
+        done(work());
+    }
 };
 
 // One step as the window's undo stack keeps it: the change, its name, and the session's
@@ -163,6 +172,10 @@ public:
     void TogglePause() { SetPaused(!paused_); }
     // The game as it is now counts as saved.
     void MarkSaved() { savedState_ = state_; }
+    // Rate This Puzzle: once the step is over, rates the puzzle aside (WindowCommands::RunAside,
+    // saying "Rating the puzzle..." meanwhile); the rating is said when it comes, if the puzzle
+    // is still the one rated and no later rating was asked for. An empty grid is said at once.
+    void RateThisPuzzle();
 
 private:
     // Opens a step, lets operation change the game, closes the step and tells the window.
@@ -174,6 +187,8 @@ private:
     void CountStart();
     void CountSolve();
     void UpdateClockHold() { game_.HoldClock(paused_ || !inView_); }
+    // Hands the rating asked for in the step just ended to the window's RunAside.
+    void RateAside();
 
     const Clock& calendar_;
     Desktop& desktop_;
@@ -185,6 +200,8 @@ private:
     bool paused_ = false;
     bool pausedShown_ = false; // the pause the window was last told of
     bool inView_ = true;
+    bool ratingAsked_ = false; // in the step that runs now
+    int ratingsAsked_ = 0;     // so that only the last rating asked for is said
     PlayRecord* record_ = nullptr;
     bool recordChanged_ = false;
     bool pencilShown_ = false;  // the Pencil Mode the window was last told of

@@ -1,25 +1,61 @@
 // play_screenshots.cpp: writes pictures of a puzzle in play (clues, digits the player typed,
 // pencil marks, a hint, a clash and the focused digit highlighted) in the light and a dark
 // palette, at the window's own size, zoomed in twice, and filling a 1920x1080 screen, the
-// digit picker open in Pencil Mode, and the puzzle solved by SOLVE, from the real window on
-// Qt's offscreen platform.
+// digit picker open in Pencil Mode, and the puzzle solved by SOLVE; and the Practice submenu
+// open, and a practice puzzle after Rate This Puzzle; from the real window on Qt's offscreen
+// platform.
 // usage: play_screenshots FOLDER
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryFile>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 
 #include "commands.h"
 #include "fake_desktop.h"
 #include "game_support.h"
 #include "grid_dialog.h"
+#include "rate_and_practice.h"
 #include "screenshot_palettes.h"
 #include "solver.h"
+
+namespace {
+
+// The window with the menus that are open over it, as the screen shows them: the picture
+// grows to hold a menu that reaches past the window.
+QImage WithOpenMenus(QWidget& window)
+{
+    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+    QRect area(QPoint(0, 0), window.size());
+    const QList<QMenu*> menus = window.findChildren<QMenu*>();
+    for (const QMenu* menu : menus)
+        if (menu->isVisible())
+            area |= QRect(menu->pos() - origin, menu->size());
+    QImage picture(area.size(), QImage::Format_ARGB32);
+    picture.fill(window.palette().color(QPalette::Window));
+    QPainter painter(&picture);
+    painter.drawPixmap(-area.topLeft(), window.grab());
+    // The menu opened first lies below the ones opened from it.
+    QList<QMenu*> open;
+    for (QMenu* menu : menus)
+        if (menu->isVisible())
+            open << menu;
+    std::sort(open.begin(), open.end(),
+              [](const QMenu* a, const QMenu* b) { return a->pos().x() < b->pos().x(); });
+    for (QMenu* menu : open)
+        painter.drawPixmap(menu->pos() - origin - area.topLeft(), menu->grab());
+    return picture;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -121,5 +157,29 @@ int main(int argc, char* argv[])
     QApplication::setPalette(light);
     QApplication::processEvents();
     ok = window.grab().save(folder.filePath(QStringLiteral("screenshot-solved.png"))) && ok;
+
+    // File > New Puzzle > Practice open, by its keys, in a window of its own at its own size;
+    // then the X-Wing chosen from it, and the puzzle rated.
+    QApplication::setPalette(light);
+    PlaySession practising(clock, clock, desktop);
+    GridDialog practice(practising, desktop);
+    practice.show();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_N);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_P);
+    QApplication::processEvents();
+    ok = WithOpenMenus(practice).save(folder.filePath(QStringLiteral("screenshot-practice-menu.png"))) && ok;
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_X);
+    practice.activateWindow();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_I);
+    const auto* status = qobject_cast<QLabel*>(practice.Control(CTL_STATUS));
+    ok = QTest::qWaitFor([&] { return status->text() != QString::fromLatin1(RATING_MESSAGE); }, 20000) && ok;
+    ok = practice.grab().save(folder.filePath(QStringLiteral("screenshot-rated.png"))) && ok;
+    std::printf("play_screenshots: %s, %s\n",
+                qPrintable(folder.filePath(QStringLiteral("screenshot-practice-menu.png"))),
+                qPrintable(folder.filePath(QStringLiteral("screenshot-rated.png"))));
     return ok ? 0 : 1;
 }

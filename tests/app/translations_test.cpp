@@ -28,9 +28,11 @@
 #include "commands.h"
 #include "controls.h"
 #include "explain_command.h"
+#include "explain_text.h"
 #include "fake_desktop.h"
 #include "game_support.h"
 #include "grid_dialog.h"
+#include "grid_text.h"
 #include "practice.h"
 #include "print_dialogs.h"
 #include "qt_desktop.h"
@@ -193,6 +195,10 @@ TEST(GermanEngineTexts, CountsAndPartsInPlace)
         cells.set(cell);
     EXPECT_EQ(CellNames(cells), "Zeile 1, Spalte 1; Zeile 1, Spalte 2; Zeile 1, Spalte 3; Zeile 1, Spalte 4; "
                                 "Zeile 1, Spalte 5; Zeile 1, Spalte 6 und 2 weitere Felder");
+    // Explain on a solved grid, and on one with two solutions, where it has no step to find.
+    EXPECT_EQ(ExplainNextStep(ShownFromText(FIRST_SOLUTION)).first, Translate("Explain", SOLVED_TEXT));
+    EXPECT_NE(Translate("Explain", SOLVED_TEXT), SOLVED_TEXT);
+    EXPECT_NE(ExplainNextStep(ShownFromText(std::string(81, '.'))).first.find("TIPP"), std::string::npos);
 }
 
 // Russian counts take one of three forms: 1 and 21, 2 to 4 and 22, 5 to 20 and 11 to 14.

@@ -297,7 +297,8 @@ TEST(CommandTable, RowsAreWellFormed)
 TEST(CommandTable, NewPuzzlesPaintPleaseWaitAndStartAGame)
 {
     for (const int id : {CMD_NEW_9, CMD_NEW_18, CMD_NEW_27, CMD_NEW_36, CMD_NEW_45, CMD_NEW_EASY,
-                         CMD_NEW_MEDIUM, CMD_NEW_HARD, CMD_NEW_EXPERT}) {
+                         CMD_NEW_MEDIUM, CMD_NEW_HARD, CMD_NEW_EXPERT, CMD_NEW_EXTREME,
+                         PracticeCommand(Technique::Pointing), PracticeCommand(Technique::Contradiction)}) {
         ASSERT_NE(FindCommand(id), nullptr) << id;
         EXPECT_TRUE(FindCommand(id)->paintsPleaseWait) << id;
         EXPECT_TRUE(FindCommand(id)->startsNewGame) << id;
