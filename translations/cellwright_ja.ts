@@ -1193,6 +1193,158 @@ Enjoy!</source>
         <source>&amp;Redo %1</source>
         <translation>「%1」をやり直す(&amp;R)</translation>
     </message>
+    <message>
+        <source>Ex&amp;treme</source>
+        <translation>エクストリーム(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>練習(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Pointing</source>
+        <translation>ポインティング(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Claiming</source>
+        <translation>クレーミング(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Naked pair</source>
+        <translation>ネイキッドペア(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Hidden pair</source>
+        <translation>ヒドゥンペア(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;X-Wing</source>
+        <translation>X-Wing(&amp;X)</translation>
+    </message>
+    <message>
+        <source>N&amp;aked triple</source>
+        <translation>ネイキッドトリプル(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Swordfish</source>
+        <translation>ソードフィッシュ(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Hidden &amp;triple</source>
+        <translation>ヒドゥントリプル(&amp;T)</translation>
+    </message>
+    <message>
+        <source>X&amp;Y-Wing</source>
+        <translation>XY-Wing(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>XY&amp;Z-Wing</source>
+        <translation>XYZ-Wing(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;1</source>
+        <translation>ユニークレクタングル タイプ1(&amp;1)</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;2</source>
+        <translation>ユニークレクタングル タイプ2(&amp;2)</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;3</source>
+        <translation>ユニークレクタングル タイプ3(&amp;3)</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;4</source>
+        <translation>ユニークレクタングル タイプ4(&amp;4)</translation>
+    </message>
+    <message>
+        <source>Naked &amp;quad</source>
+        <translation>ネイキッドクアッド(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Jellyfish</source>
+        <translation>ジェリーフィッシュ(&amp;J)</translation>
+    </message>
+    <message>
+        <source>H&amp;idden quad</source>
+        <translation>ヒドゥンクアッド(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Bi&amp;value universal grave</source>
+        <translation>BUG（バイバリュー・ユニバーサル・グレイブ）(&amp;V)</translation>
+    </message>
+    <message>
+        <source>S&amp;kyscraper</source>
+        <translation>スカイスクレイパー(&amp;K)</translation>
+    </message>
+    <message>
+        <source>2-Strin&amp;g Kite</source>
+        <translation>2ストリングカイト(&amp;G)</translation>
+    </message>
+    <message>
+        <source>T&amp;urbot fish</source>
+        <translation>ターボットフィッシュ(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Finned X-Wing</source>
+        <translation>フィン付きX-Wing(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Sashi&amp;mi X-Wing</source>
+        <translation>サシミX-Wing(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;W-Wing</source>
+        <translation>W-Wing(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Finne&amp;d Swordfish</source>
+        <translation>フィン付きソードフィッシュ(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Sashimi Sw&amp;ordfish</source>
+        <translation>サシミソードフィッシュ(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Simp&amp;le colouring</source>
+        <translation>シンプルカラーリング(&amp;L)</translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation>Xチェーン</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>XYチェーン</translation>
+    </message>
+    <message>
+        <source>Alte&amp;rnating inference chain</source>
+        <translation>交互推論チェーン(&amp;R)</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>Unit forcing chain</source>
+        <translation>ハウス・フォーシングチェーン</translation>
+    </message>
+    <message>
+        <source>C&amp;ell forcing chain</source>
+        <translation>マス・フォーシングチェーン(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Proof &amp;by contradiction</source>
+        <translation>背理法(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Rate Th&amp;is Puzzle</source>
+        <translation>この問題を評価(&amp;I)</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -1668,6 +1820,26 @@ Enjoy!</source>
     <message>
         <source>Paused.  Press Resume or any digit key to go on.</source>
         <translation>一時停止中です。「再開」か数字キーで続けます。</translation>
+    </message>
+    <message>
+        <source>A puzzle to practise the %1: every candidate is filled in, and nothing harder is needed.  Choose Edit &gt; Explain Next Step when you are stuck.</source>
+        <translation>練習用の問題：%1。候補はすべて記入済みで、これより難しい手は要りません。行き詰まったら「編集 &gt; 次の一手を解説」を選んでください。</translation>
+    </message>
+    <message>
+        <source>A puzzle to practise %1: every candidate is filled in, and nothing harder is needed.  Choose Edit &gt; Explain Next Step when you are stuck.</source>
+        <translation>練習用の問題：%1。候補はすべて記入済みで、これより難しい手は要りません。行き詰まったら「編集 &gt; 次の一手を解説」を選んでください。</translation>
+    </message>
+    <message>
+        <source>No puzzle to practise %1 is at hand.</source>
+        <translation>%1を練習できる問題がありません。</translation>
+    </message>
+    <message>
+        <source>The grid is empty, so there is no puzzle to rate.  Choose File &gt; New Puzzle, or type a puzzle in.</source>
+        <translation>盤面が空なので、評価する問題がありません。「ファイル &gt; 新しい問題」を選ぶか、問題を入力してください。</translation>
+    </message>
+    <message>
+        <source>Rating the puzzle...</source>
+        <translation>問題を評価しています...</translation>
     </message>
 </context>
 <context>

@@ -1209,6 +1209,158 @@ Enjoy!</source>
         <source>&amp;Redo %1</source>
         <translation>&amp;Повторить «%1»</translation>
     </message>
+    <message>
+        <source>Ex&amp;treme</source>
+        <translation>Э&amp;кстремальная</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>&amp;Тренировка</translation>
+    </message>
+    <message>
+        <source>&amp;Pointing</source>
+        <translation>&amp;Указывающие кандидаты</translation>
+    </message>
+    <message>
+        <source>&amp;Claiming</source>
+        <translation>&amp;Запирающие кандидаты</translation>
+    </message>
+    <message>
+        <source>&amp;Naked pair</source>
+        <translation>&amp;Открытая пара</translation>
+    </message>
+    <message>
+        <source>&amp;Hidden pair</source>
+        <translation>&amp;Скрытая пара</translation>
+    </message>
+    <message>
+        <source>&amp;X-Wing</source>
+        <translation>&amp;X-Wing</translation>
+    </message>
+    <message>
+        <source>N&amp;aked triple</source>
+        <translation>Открытая &amp;тройка</translation>
+    </message>
+    <message>
+        <source>&amp;Swordfish</source>
+        <translation>&amp;Рыба-меч</translation>
+    </message>
+    <message>
+        <source>Hidden &amp;triple</source>
+        <translation>Скр&amp;ытая тройка</translation>
+    </message>
+    <message>
+        <source>X&amp;Y-Wing</source>
+        <translation>X&amp;Y-Wing</translation>
+    </message>
+    <message>
+        <source>XY&amp;Z-Wing</source>
+        <translation>XY&amp;Z-Wing</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;1</source>
+        <translation>Уникальный прямоугольник типа &amp;1</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;2</source>
+        <translation>Уникальный прямоугольник типа &amp;2</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;3</source>
+        <translation>Уникальный прямоугольник типа &amp;3</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;4</source>
+        <translation>Уникальный прямоугольник типа &amp;4</translation>
+    </message>
+    <message>
+        <source>Naked &amp;quad</source>
+        <translation>Открытая &amp;четвёрка</translation>
+    </message>
+    <message>
+        <source>&amp;Jellyfish</source>
+        <translation>&amp;Медуза</translation>
+    </message>
+    <message>
+        <source>H&amp;idden quad</source>
+        <translation>Скрытая ч&amp;етвёрка</translation>
+    </message>
+    <message>
+        <source>Bi&amp;value universal grave</source>
+        <translation>&amp;Бивалентная универсальная могила</translation>
+    </message>
+    <message>
+        <source>S&amp;kyscraper</source>
+        <translation>&amp;Небоскрёб</translation>
+    </message>
+    <message>
+        <source>2-Strin&amp;g Kite</source>
+        <translation>&amp;Воздушный змей</translation>
+    </message>
+    <message>
+        <source>T&amp;urbot fish</source>
+        <translation>Рыба-т&amp;юрбо</translation>
+    </message>
+    <message>
+        <source>&amp;Finned X-Wing</source>
+        <translation>X-Wing с &amp;плавником</translation>
+    </message>
+    <message>
+        <source>Sashi&amp;mi X-Wing</source>
+        <translation>X-Wing с&amp;ашими</translation>
+    </message>
+    <message>
+        <source>&amp;W-Wing</source>
+        <translation>&amp;W-Wing</translation>
+    </message>
+    <message>
+        <source>Finne&amp;d Swordfish</source>
+        <translation>Рыба-меч с п&amp;лавником</translation>
+    </message>
+    <message>
+        <source>Sashimi Sw&amp;ordfish</source>
+        <translation>Рыба-меч саш&amp;ими</translation>
+    </message>
+    <message>
+        <source>Simp&amp;le colouring</source>
+        <translation>Простая рас&amp;краска</translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation>X-цепь</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>XY-цепь</translation>
+    </message>
+    <message>
+        <source>Alte&amp;rnating inference chain</source>
+        <translation>&amp;Цепь чередующихся выводов</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>Unit forcing chain</source>
+        <translation>Форсирующая цепь по группе</translation>
+    </message>
+    <message>
+        <source>C&amp;ell forcing chain</source>
+        <translation>&amp;Форсирующая цепь от клетки</translation>
+    </message>
+    <message>
+        <source>Proof &amp;by contradiction</source>
+        <translation>&amp;Доказательство от противного</translation>
+    </message>
+    <message>
+        <source>Rate Th&amp;is Puzzle</source>
+        <translation>О&amp;ценить головоломку</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -1728,6 +1880,26 @@ Enjoy!</source>
     <message>
         <source>Paused.  Press Resume or any digit key to go on.</source>
         <translation>Пауза.  Нажмите «Продолжить» или любую цифру, чтобы продолжить.</translation>
+    </message>
+    <message>
+        <source>A puzzle to practise the %1: every candidate is filled in, and nothing harder is needed.  Choose Edit &gt; Explain Next Step when you are stuck.</source>
+        <translation>Головоломка для тренировки: %1.  Все кандидаты вписаны, и ничего сложнее не понадобится.  Если застрянете, выберите Правка &gt; Объяснить следующий шаг.</translation>
+    </message>
+    <message>
+        <source>A puzzle to practise %1: every candidate is filled in, and nothing harder is needed.  Choose Edit &gt; Explain Next Step when you are stuck.</source>
+        <translation>Головоломка для тренировки: %1.  Все кандидаты вписаны, и ничего сложнее не понадобится.  Если застрянете, выберите Правка &gt; Объяснить следующий шаг.</translation>
+    </message>
+    <message>
+        <source>No puzzle to practise %1 is at hand.</source>
+        <translation>Нет головоломки для тренировки: %1.</translation>
+    </message>
+    <message>
+        <source>The grid is empty, so there is no puzzle to rate.  Choose File &gt; New Puzzle, or type a puzzle in.</source>
+        <translation>Сетка пуста, оценивать нечего.  Выберите Файл &gt; Новая головоломка или введите головоломку.</translation>
+    </message>
+    <message>
+        <source>Rating the puzzle...</source>
+        <translation>Оценка головоломки...</translation>
     </message>
 </context>
 <context>

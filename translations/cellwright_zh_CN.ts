@@ -1193,6 +1193,158 @@ Enjoy!</source>
         <source>&amp;Redo %1</source>
         <translation>重做“%1”(&amp;R)</translation>
     </message>
+    <message>
+        <source>Ex&amp;treme</source>
+        <translation>极限(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Practice</source>
+        <translation>练习(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Pointing</source>
+        <translation>宫区块(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Claiming</source>
+        <translation>行列区块(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Naked pair</source>
+        <translation>显性数对(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Hidden pair</source>
+        <translation>隐性数对(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;X-Wing</source>
+        <translation>X-Wing(&amp;X)</translation>
+    </message>
+    <message>
+        <source>N&amp;aked triple</source>
+        <translation>显性三数组(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Swordfish</source>
+        <translation>剑鱼(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Hidden &amp;triple</source>
+        <translation>隐性三数组(&amp;T)</translation>
+    </message>
+    <message>
+        <source>X&amp;Y-Wing</source>
+        <translation>XY-Wing(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>XY&amp;Z-Wing</source>
+        <translation>XYZ-Wing(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;1</source>
+        <translation>第1类唯一矩形(&amp;1)</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;2</source>
+        <translation>第2类唯一矩形(&amp;2)</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;3</source>
+        <translation>第3类唯一矩形(&amp;3)</translation>
+    </message>
+    <message>
+        <source>Unique rectangle of type &amp;4</source>
+        <translation>第4类唯一矩形(&amp;4)</translation>
+    </message>
+    <message>
+        <source>Naked &amp;quad</source>
+        <translation>显性四数组(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Jellyfish</source>
+        <translation>水母(&amp;J)</translation>
+    </message>
+    <message>
+        <source>H&amp;idden quad</source>
+        <translation>隐性四数组(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Bi&amp;value universal grave</source>
+        <translation>全双值坟墓(&amp;V)</translation>
+    </message>
+    <message>
+        <source>S&amp;kyscraper</source>
+        <translation>摩天楼(&amp;K)</translation>
+    </message>
+    <message>
+        <source>2-Strin&amp;g Kite</source>
+        <translation>双线风筝(&amp;G)</translation>
+    </message>
+    <message>
+        <source>T&amp;urbot fish</source>
+        <translation>多宝鱼(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Finned X-Wing</source>
+        <translation>带鳍X-Wing(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Sashi&amp;mi X-Wing</source>
+        <translation>刺身X-Wing(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;W-Wing</source>
+        <translation>W-Wing(&amp;W)</translation>
+    </message>
+    <message>
+        <source>Finne&amp;d Swordfish</source>
+        <translation>带鳍剑鱼(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Sashimi Sw&amp;ordfish</source>
+        <translation>刺身剑鱼(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Simp&amp;le colouring</source>
+        <translation>简单染色(&amp;L)</translation>
+    </message>
+    <message>
+        <source>X-Chain</source>
+        <translation>X链</translation>
+    </message>
+    <message>
+        <source>XY-Chain</source>
+        <translation>XY链</translation>
+    </message>
+    <message>
+        <source>Alte&amp;rnating inference chain</source>
+        <translation>交替推理链(&amp;R)</translation>
+    </message>
+    <message>
+        <source>ALS-XZ</source>
+        <translation>ALS-XZ</translation>
+    </message>
+    <message>
+        <source>ALS-XY-Wing</source>
+        <translation>ALS-XY-Wing</translation>
+    </message>
+    <message>
+        <source>Unit forcing chain</source>
+        <translation>区域强制链</translation>
+    </message>
+    <message>
+        <source>C&amp;ell forcing chain</source>
+        <translation>单格强制链(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Proof &amp;by contradiction</source>
+        <translation>反证法(&amp;B)</translation>
+    </message>
+    <message>
+        <source>Rate Th&amp;is Puzzle</source>
+        <translation>给题目评分(&amp;I)</translation>
+    </message>
 </context>
 <context>
     <name>Print</name>
@@ -1668,6 +1820,26 @@ Enjoy!</source>
     <message>
         <source>Paused.  Press Resume or any digit key to go on.</source>
         <translation>已暂停。按“继续”或任意数字键继续。</translation>
+    </message>
+    <message>
+        <source>A puzzle to practise the %1: every candidate is filled in, and nothing harder is needed.  Choose Edit &gt; Explain Next Step when you are stuck.</source>
+        <translation>练习题目：%1。所有候选数都已填入，不需要更难的技巧。卡住时请选择“编辑 &gt; 解释下一步”。</translation>
+    </message>
+    <message>
+        <source>A puzzle to practise %1: every candidate is filled in, and nothing harder is needed.  Choose Edit &gt; Explain Next Step when you are stuck.</source>
+        <translation>练习题目：%1。所有候选数都已填入，不需要更难的技巧。卡住时请选择“编辑 &gt; 解释下一步”。</translation>
+    </message>
+    <message>
+        <source>No puzzle to practise %1 is at hand.</source>
+        <translation>没有可用于练习%1的题目。</translation>
+    </message>
+    <message>
+        <source>The grid is empty, so there is no puzzle to rate.  Choose File &gt; New Puzzle, or type a puzzle in.</source>
+        <translation>盘面是空的，没有可评分的题目。请选择“文件 &gt; 新题目”，或输入一道题目。</translation>
+    </message>
+    <message>
+        <source>Rating the puzzle...</source>
+        <translation>正在给题目评分...</translation>
     </message>
 </context>
 <context>
