@@ -525,9 +525,11 @@ TEST_P(TextsFit, InTheWindowItsMenusAndDialogs)
                                                             button)) == QDialogButtonBox::NoButton))
                 ExpectTranslated(test, button->text());
         }
-        // The whole table in view: a scroll bar would hide a column or a kind.
-        EXPECT_FALSE(statistics.Table()->horizontalScrollBar()->isVisible());
-        EXPECT_FALSE(statistics.Table()->verticalScrollBar()->isVisible());
+        if (dialog == &statistics) {
+            // The whole table in view: a scroll bar means a column or a row is cut.
+            EXPECT_FALSE(statistics.Table()->horizontalScrollBar()->isVisible());
+            EXPECT_FALSE(statistics.Table()->verticalScrollBar()->isVisible());
+        }
         Keep(dialog, test.language, dialog == &puzzles ? "print-puzzles" : "statistics");
         dialog->hide();
     }
@@ -541,9 +543,11 @@ TEST_P(TextsFit, InTheWindowItsMenusAndDialogs)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit,
-                         testing::Values(FitCase{"German", "de"}, FitCase{"PseudoLocale", "en_XA"},
+                         testing::Values(FitCase{"German", "de"}, FitCase{"French", "fr"},
+                                         FitCase{"Spanish", "es"}, FitCase{"Italian", "it"},
                                          FitCase{"Russian", "ru"}, FitCase{"Japanese", "ja"},
-                                         FitCase{"SimplifiedChinese", "zh_CN"}),
+                                         FitCase{"SimplifiedChinese", "zh_CN"},
+                                         FitCase{"PseudoLocale", "en_XA"}),
                          [](const auto& test) { return test.param.name; });
 
 } // namespace
