@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -218,6 +219,52 @@ BENCHMARK_CAPTURE(BM_Collection, sparse_hard, "sparse_hard_grids.txt", Solver::C
 BENCHMARK_CAPTURE(BM_Collection, sparse_hard_previous, "sparse_hard_grids.txt", Solver::Previous)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+
+// The grids that kept SOLVE busiest (tests/data/hunted_grids.txt), per grid as SolveEach
+// reports them, each answer checked against the stored one; and the placements the
+// slowest took.
+void BM_SolveHuntedGrids(benchmark::State& state)
+{
+    const std::vector<HuntedGrid> hunted = HuntedGrids();
+    std::vector<double> fastest(hunted.size(), 1e30);
+    std::int64_t mostPlacements = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < hunted.size(); ++i) {
+            CellGrid grid = GridFromText(hunted[i].grid);
+            std::int64_t placements = 0;
+            const auto begin = std::chrono::steady_clock::now();
+            const bool solved = SolveGrid(grid, placements);
+            const auto end = std::chrono::steady_clock::now();
+            if (solved != (hunted[i].completions > 0) || (solved && GridText(grid) != hunted[i].smallest))
+                state.SkipWithError("a hunted grid was answered wrongly");
+            mostPlacements = std::max(mostPlacements, placements);
+            fastest[i] = std::min(fastest[i], std::chrono::duration<double, std::micro>(end - begin).count());
+        }
+    }
+    ReportSpread(state, fastest);
+    state.counters["most_placements"] = static_cast<double>(mostPlacements);
+}
+BENCHMARK(BM_SolveHuntedGrids)->Unit(benchmark::kMillisecond);
+
+// The same grids counted up to two, as pasting or opening them does.
+void BM_CountHuntedGrids(benchmark::State& state)
+{
+    const std::vector<HuntedGrid> hunted = HuntedGrids();
+    std::vector<double> fastest(hunted.size(), 1e30);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < hunted.size(); ++i) {
+            const CellGrid grid = GridFromText(hunted[i].grid);
+            const auto begin = std::chrono::steady_clock::now();
+            const int count = CountCompletions(grid, 2);
+            const auto end = std::chrono::steady_clock::now();
+            if (count != hunted[i].completions)
+                state.SkipWithError("a hunted grid was counted wrongly");
+            fastest[i] = std::min(fastest[i], std::chrono::duration<double, std::micro>(end - begin).count());
+        }
+    }
+    ReportSpread(state, fastest);
+}
+BENCHMARK(BM_CountHuntedGrids)->Unit(benchmark::kMillisecond);
 
 // The two grids that once held SOLVE for 119 s and 18.5 s; both have no completion.
 void BM_SolveTwoSlowestGrids(benchmark::State& state)

@@ -1,6 +1,7 @@
 // search.cpp: placing digits on the bit board and propagating.
 #include "search.h"
 
+#include <array>
 #include <bit>
 
 namespace {
@@ -15,6 +16,8 @@ struct Tables {
     std::uint32_t pieceCells[512] = {};      // band pieces (row i, box j) -> the band's cells
     std::uint32_t columnCells[512] = {};     // a set of columns -> the band's cells in them
     std::uint8_t bitCount[512] = {};         // 9 bits -> how many are set
+    std::uint8_t pairIndex[512] = {};        // a set of two digits -> 0-35, in order
+    std::uint8_t pairDigits[36][2] = {};     // and back: pair index -> its two digit indexes
 };
 
 constexpr Tables MakeTables()
@@ -24,10 +27,19 @@ constexpr Tables MakeTables()
         for (const std::uint8_t peer : UNITS.peers[cell])
             t.peers[cell][peer / 27] |= 1u << (peer % 27);
     constexpr int permutations[6][3] = {{0, 1, 2}, {0, 2, 1}, {1, 0, 2}, {1, 2, 0}, {2, 0, 1}, {2, 1, 0}};
+    int pairs = 0;
+    for (int a = 0; a < GRID_SIZE; ++a)
+        for (int b = a + 1; b < GRID_SIZE; ++b) {
+            t.pairIndex[1u << a | 1u << b] = static_cast<std::uint8_t>(pairs);
+            t.pairDigits[pairs][0] = static_cast<std::uint8_t>(a);
+            t.pairDigits[pairs++][1] = static_cast<std::uint8_t>(b);
+        }
     for (std::uint32_t bits = 0; bits < 512; ++bits) {
-        for (int j = 0; j < 3; ++j)
-            if (bits & (7u << (3 * j)))
+        for (int j = 0; j < 3; ++j) {
+            const std::uint32_t piece = bits >> (3 * j) & 7u;
+            if (piece != 0)
                 t.pieces[bits] = static_cast<std::uint8_t>(t.pieces[bits] | (1u << j));
+        }
         std::uint32_t kept = 0;
         for (const auto& permutation : permutations) {
             std::uint32_t entries = 0;
@@ -53,16 +65,34 @@ constexpr Tables MakeTables()
 
 constexpr Tables kTables = MakeTables();
 
+// Each unit's cells in the three band words (a row or a box lies in one band).
+struct UnitCellMasks {
+    std::uint32_t words[3] = {};
+};
+
+constexpr std::array<UnitCellMasks, UNIT_COUNT> MakeUnitMasks()
+{
+    std::array<UnitCellMasks, UNIT_COUNT> masks{};
+    for (int unit = 0; unit < UNIT_COUNT; ++unit)
+        for (const std::uint8_t cell : UNITS.units[unit])
+            masks[static_cast<std::size_t>(unit)].words[cell / 27] |= 1u << (cell % 27);
+    return masks;
+}
+
+constexpr std::array<UnitCellMasks, UNIT_COUNT> kUnitMasks = MakeUnitMasks();
+
 constexpr std::uint32_t CellBit(int cell) { return 1u << (cell % 27); }
 
 // Puts digit index d (0-8) in an open cell and clears it from the peers. False when the
-// digit is no longer possible there.
-bool Place(BitBoard& board, int cell, int d)
+// digit is no longer possible there, with the cell as the conflict.
+bool Place(BitBoard& board, int cell, int d, int& conflict)
 {
     const int band = cell / 27;
     const std::uint32_t bit = CellBit(cell);
-    if ((board.digits[d][band] & bit) == 0 || (board.open[band] & bit) == 0)
+    if ((board.digits[d][band] & bit) == 0 || (board.open[band] & bit) == 0) {
+        conflict = cell;
         return false;
+    }
     for (auto& words : board.digits)
         words[band] &= ~bit;
     for (int b = 0; b < 3; ++b)
@@ -74,7 +104,7 @@ bool Place(BitBoard& board, int cell, int d)
 
 // Fills every open cell that has one digit left, until none has. False when an open cell
 // has none.
-bool FillNakedSingles(BitBoard& board)
+bool FillNakedSingles(BitBoard& board, int& conflict)
 {
     for (bool placed = true; placed;) {
         placed = false;
@@ -85,15 +115,23 @@ bool FillNakedSingles(BitBoard& board)
                 twice |= once & words[band];
                 once |= words[band];
             }
-            if (board.open[band] & ~once)
+            if (const std::uint32_t empty = board.open[band] & ~once; empty != 0) {
+                conflict = 27 * band + std::countr_zero(empty);
                 return false;
+            }
             for (std::uint32_t singles = board.open[band] & ~twice; singles != 0; singles &= singles - 1) {
-                const int cell = 27 * band + std::countr_zero(singles);
-                int d = 0;
-                while (d < GRID_SIZE && (board.digits[d][band] & CellBit(cell)) == 0)
-                    ++d;
+                const int bit = std::countr_zero(singles);
+                const int cell = 27 * band + bit;
+                std::uint32_t digits = 0;
+                for (int e = 0; e < GRID_SIZE; ++e)
+                    digits |= (board.digits[e][band] >> bit & 1u) << e;
+                const int d = std::countr_zero(digits | 1u << GRID_SIZE);
                 // Gone when a single placed just before in this pass was a peer with that digit.
-                if (d == GRID_SIZE || !Place(board, cell, d))
+                if (d == GRID_SIZE) {
+                    conflict = cell;
+                    return false;
+                }
+                if (!Place(board, cell, d, conflict))
                     return false;
                 placed = true;
             }
@@ -105,19 +143,46 @@ bool FillNakedSingles(BitBoard& board)
 // The columns where a band's word has a bit.
 constexpr std::uint32_t ColumnsOf(std::uint32_t word) { return (word | word >> 9 | word >> 18) & LowBits9; }
 
-// Locked candidates for one digit, in rows and in columns, until neither removes anything.
-// False when a row, column or box is left without the digit.
-bool LockDigit(std::uint32_t (&words)[3])
+// Of a 3 x 3 piece pattern with no permutation in it, the line (0-2) or the piece column
+// (3-5) with the fewest entries: the unit that blocks the digit most.
+int TightestLine(std::uint32_t pattern)
+{
+    int best = 0;
+    int fewest = 4;
+    for (int i = 0; i < 3; ++i) {
+        const int line = kTables.bitCount[pattern >> (3 * i) & 7u];
+        const int column = kTables.bitCount[pattern >> i & 0x49u];
+        if (line < fewest) {
+            fewest = line;
+            best = i;
+        }
+        if (column < fewest) {
+            fewest = column;
+            best = 3 + i;
+        }
+    }
+    return best;
+}
+
+// Locked candidates for digit index d, in rows and in columns, until neither removes
+// anything. False when a row, column or box is left without the digit, with that digit in
+// the row, column or box that blocks it as the conflict.
+bool LockDigit(std::uint32_t (&words)[3], int d, int& conflict)
 {
     for (;;) {
         const std::uint32_t before[3] = {words[0], words[1], words[2]};
-        for (std::uint32_t& word : words) {
+        for (int band = 0; band < 3; ++band) {
+            std::uint32_t& word = words[band];
             const std::uint32_t pieces = kTables.pieces[word & LowBits9] |
                                          kTables.pieces[(word >> 9) & LowBits9] << 3 |
                                          kTables.pieces[(word >> 18) & LowBits9] << 6;
             const std::uint32_t kept = kTables.onPermutation[pieces];
-            if (kept == 0)
+            if (kept == 0) {
+                const int line = TightestLine(pieces);
+                conflict =
+                    DigitInUnit(d + 1, line < 3 ? RowUnit(3 * band + line) : BoxUnit(3 * band + line - 3));
                 return false;
+            }
             word &= kTables.pieceCells[kept];
         }
         // Within a stack the lines are the bands (one box each) and the pieces its columns.
@@ -128,8 +193,12 @@ bool LockDigit(std::uint32_t (&words)[3])
             const std::uint32_t pieces = (columns[0] >> shift & 7u) | (columns[1] >> shift & 7u) << 3 |
                                          (columns[2] >> shift & 7u) << 6;
             const std::uint32_t kept = kTables.onPermutation[pieces];
-            if (kept == 0)
+            if (kept == 0) {
+                const int line = TightestLine(pieces);
+                conflict =
+                    DigitInUnit(d + 1, line < 3 ? BoxUnit(3 * line + stack) : ColumnUnit(shift + line - 3));
                 return false;
+            }
             for (int band = 0; band < 3; ++band)
                 allowed[band] |= (kept >> (3 * band) & 7u) << shift;
         }
@@ -148,18 +217,20 @@ constexpr std::uint32_t BAND_UNITS[6] = {
 // Places digit index d wherever it has one place left in a row, a column or a box. False
 // when a unit has no place left for it. Only bands whose word differs from saw are looked
 // at for rows and boxes.
-bool FillHiddenSingles(BitBoard& board, int d, const std::uint32_t (&saw)[3])
+bool FillHiddenSingles(BitBoard& board, int d, const std::uint32_t (&saw)[3], int& conflict)
 {
     const std::uint32_t(&words)[3] = board.digits[d];
     for (int band = 0; band < 3; ++band) {
         if (words[band] == saw[band])
             continue;
-        for (const std::uint32_t unit : BAND_UNITS) {
-            const std::uint32_t places = words[band] & unit;
-            if (places == 0)
+        for (int i = 0; i < 6; ++i) {
+            const std::uint32_t places = words[band] & BAND_UNITS[i];
+            if (places == 0) {
+                conflict = DigitInUnit(d + 1, i < 3 ? RowUnit(3 * band + i) : BoxUnit(3 * band + i - 3));
                 return false;
+            }
             if ((places & (places - 1)) == 0 && (places & board.open[band]) != 0 &&
-                !Place(board, 27 * band + std::countr_zero(places), d))
+                !Place(board, 27 * band + std::countr_zero(places), d, conflict))
                 return false;
         }
     }
@@ -170,8 +241,10 @@ bool FillHiddenSingles(BitBoard& board, int d, const std::uint32_t (&saw)[3])
         columns[band] = ColumnsOf(word);
         crowded |= (word & word >> 9) | (word & word >> 18) | (word >> 9 & word >> 18);
     }
-    if ((columns[0] | columns[1] | columns[2]) != LowBits9)
+    if (const std::uint32_t missing = ~(columns[0] | columns[1] | columns[2]) & LowBits9; missing != 0) {
+        conflict = DigitInUnit(d + 1, ColumnUnit(std::countr_zero(missing)));
         return false;
+    }
     const std::uint32_t open = ColumnsOf(words[0] & board.open[0]) | ColumnsOf(words[1] & board.open[1]) |
                                ColumnsOf(words[2] & board.open[2]);
     std::uint32_t lone =
@@ -181,7 +254,7 @@ bool FillHiddenSingles(BitBoard& board, int d, const std::uint32_t (&saw)[3])
         for (int band = 0; band < 3; ++band) {
             const std::uint32_t cells = words[band] & (kTables.columnCells[1u << column]);
             if (cells != 0 && (cells & board.open[band]) != 0 &&
-                !Place(board, 27 * band + std::countr_zero(cells), d))
+                !Place(board, 27 * band + std::countr_zero(cells), d, conflict))
                 return false;
         }
     }
@@ -218,15 +291,17 @@ struct Matching {
     }
 };
 
-bool UnitMatches(const std::uint32_t (&places)[GRID_SIZE])
+// The digit index that finds no place of its own once the digits before it have theirs, or
+// -1 when all nine do.
+int UnmatchedDigit(const std::uint32_t (&places)[GRID_SIZE])
 {
     Matching matching{places, {}, 0, 0};
     for (int d = 0; d < GRID_SIZE; ++d) {
         matching.seen = 0;
         if (!matching.Augment(d))
-            return false;
+            return d;
     }
-    return true;
+    return -1;
 }
 
 // A unit's nine cells as bits 0-8, in reading order, from the three band words of a set.
@@ -255,8 +330,9 @@ inline std::uint32_t ColumnBits(const std::uint32_t (&words)[3], int column)
 }
 
 // The matching check over the nine units of one kind (Bits: RowBits, BoxBits or
-// ColumnBits).
-template <std::uint32_t (*Bits)(const std::uint32_t (&)[3], int)> bool UnitsMatch(const BitBoard& board)
+// ColumnBits; Unit: their unit numbers). The conflict is the digit left without a place.
+template <std::uint32_t (*Bits)(const std::uint32_t (&)[3], int), int (*Unit)(int)>
+bool UnitsMatch(const BitBoard& board, int& conflict)
 {
     for (int unit = 0; unit < GRID_SIZE; ++unit) {
         if (kTables.bitCount[Bits(board.open, unit)] <= 4)
@@ -264,22 +340,102 @@ template <std::uint32_t (*Bits)(const std::uint32_t (&)[3], int)> bool UnitsMatc
         std::uint32_t places[GRID_SIZE];
         for (int d = 0; d < GRID_SIZE; ++d)
             places[d] = Bits(board.digits[d], unit);
-        if (!UnitMatches(places))
+        if (const int unmatched = UnmatchedDigit(places); unmatched >= 0) {
+            conflict = DigitInUnit(unmatched + 1, Unit(unit));
             return false;
+        }
     }
     return true;
 }
 
 // The matching check over all 27 units. With no single left, k open cells of a unit short
 // of digits need 3 <= k <= open cells - 2, so units with four open cells or fewer match.
-bool EveryUnitMatches(const BitBoard& board)
+bool EveryUnitMatches(const BitBoard& board, int& conflict)
 {
-    return UnitsMatch<RowBits>(board) && UnitsMatch<BoxBits>(board) && UnitsMatch<ColumnBits>(board);
+    return UnitsMatch<RowBits, RowUnit>(board, conflict) && UnitsMatch<BoxBits, BoxUnit>(board, conflict) &&
+           UnitsMatch<ColumnBits, ColumnUnit>(board, conflict);
 }
 
 bool SameWords(const std::uint32_t (&a)[3], const std::uint32_t (&b)[3])
 {
-    return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
+    return ((a[0] ^ b[0]) | (a[1] ^ b[1]) | (a[2] ^ b[2])) == 0;
+}
+
+// Naked pairs: two open cells of a unit left with the same two digits take both, so the
+// unit's other cells lose them. Sets struck when it removed a digit. False when three cells
+// of a unit are left with the same two digits, with the first digit in that unit as the
+// conflict.
+bool FillNakedPairs(BitBoard& board, bool& struck, int& conflict)
+{
+    // The open cells with two digits left, grouped by which two (counting sort over the 36).
+    std::uint8_t cells[CELL_COUNT];
+    std::uint8_t pairOf[CELL_COUNT];
+    int count = 0;
+    std::uint64_t seen = 0;
+    std::uint64_t repeated = 0;
+    for (int band = 0; band < 3; ++band) {
+        std::uint32_t once = 0;
+        std::uint32_t twice = 0;
+        std::uint32_t thrice = 0;
+        for (const auto& words : board.digits) {
+            thrice |= twice & words[band];
+            twice |= once & words[band];
+            once |= words[band];
+        }
+        for (std::uint32_t rest = board.open[band] & twice & ~thrice; rest != 0; rest &= rest - 1) {
+            const int bit = std::countr_zero(rest);
+            std::uint32_t digits = 0;
+            for (int d = 0; d < GRID_SIZE; ++d)
+                digits |= (board.digits[d][band] >> bit & 1u) << d;
+            const std::uint64_t pair = std::uint64_t{1} << kTables.pairIndex[digits];
+            repeated |= seen & pair;
+            seen |= pair;
+            cells[count] = static_cast<std::uint8_t>(27 * band + bit);
+            pairOf[count++] = kTables.pairIndex[digits];
+        }
+    }
+    if (repeated == 0)
+        return true; // no two cells with the same two digits anywhere
+    for (int i = 0; i < count; ++i) {
+        if ((repeated >> pairOf[i] & 1u) == 0)
+            continue;
+        for (int j = i + 1; j < count; ++j) {
+            if (pairOf[i] != pairOf[j] || !SeeEachOther(cells[i], cells[j]))
+                continue;
+            const int first = cells[i];
+            const int second = cells[j];
+            const std::uint8_t(&digits)[2] = kTables.pairDigits[pairOf[i]];
+            const int units[3] = {RowOf(first) == RowOf(second) ? RowUnit(RowOf(first)) : -1,
+                                  ColumnOf(first) == ColumnOf(second) ? ColumnUnit(ColumnOf(first)) : -1,
+                                  BoxOf(first) == BoxOf(second) ? BoxUnit(BoxOf(first)) : -1};
+            for (const int unit : units) {
+                if (unit < 0)
+                    continue;
+                const UnitCellMasks& mask = kUnitMasks[static_cast<std::size_t>(unit)];
+                // A third cell in the unit with both digits and nothing else: a dead end.
+                for (int k = j + 1; k < count; ++k) {
+                    if (pairOf[k] == pairOf[i] && (mask.words[cells[k] / 27] >> (cells[k] % 27) & 1u) != 0) {
+                        conflict = DigitInUnit(digits[0] + 1, unit);
+                        return false;
+                    }
+                }
+                for (int band = 0; band < 3; ++band) {
+                    std::uint32_t others = mask.words[band];
+                    if (first / 27 == band)
+                        others &= ~CellBit(first);
+                    if (second / 27 == band)
+                        others &= ~CellBit(second);
+                    for (const std::uint8_t d : digits) {
+                        if ((board.digits[d][band] & others) != 0) {
+                            board.digits[d][band] &= ~others;
+                            struck = true;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return true;
 }
 
 void CopyWords(std::uint32_t (&to)[3], const std::uint32_t (&from)[3])
@@ -291,18 +447,21 @@ void CopyWords(std::uint32_t (&to)[3], const std::uint32_t (&from)[3])
 
 // Singles first, since they are cheap and most grids need little else; locked candidates
 // when singles run out. A digit whose words have not changed since a rule last looked at
-// them gives that rule nothing new.
-bool Propagate(BitBoard& board, Strength strength)
+// them gives that rule nothing new. settled: the digits' words when the board was last
+// propagated (every rule has looked at them), or null when it has not been.
+bool Propagate(BitBoard& board, Strength strength, int& conflict, const std::uint32_t (*settled)[3])
 {
-    // No word has bit 31, so the first look sees every digit changed.
+    // No word has bit 31, so without settled words the first look sees every digit changed.
     std::uint32_t singlesSaw[GRID_SIZE][3];
     std::uint32_t locksSaw[GRID_SIZE][3];
     for (int d = 0; d < GRID_SIZE; ++d) {
-        singlesSaw[d][0] = singlesSaw[d][1] = singlesSaw[d][2] = ~0u;
-        locksSaw[d][0] = locksSaw[d][1] = locksSaw[d][2] = ~0u;
+        for (int band = 0; band < 3; ++band) {
+            singlesSaw[d][band] = settled != nullptr ? settled[d][band] : ~0u;
+            locksSaw[d][band] = singlesSaw[d][band];
+        }
     }
     for (;;) {
-        if (!FillNakedSingles(board))
+        if (!FillNakedSingles(board, conflict))
             return false;
         bool placed = false;
         for (int d = 0; d < GRID_SIZE; ++d) {
@@ -311,7 +470,7 @@ bool Propagate(BitBoard& board, Strength strength)
             std::uint32_t saw[3];
             CopyWords(saw, singlesSaw[d]);
             CopyWords(singlesSaw[d], board.digits[d]);
-            if (!FillHiddenSingles(board, d, saw))
+            if (!FillHiddenSingles(board, d, saw, conflict))
                 return false;
             placed |= !SameWords(board.digits[d], singlesSaw[d]);
         }
@@ -322,24 +481,52 @@ bool Propagate(BitBoard& board, Strength strength)
             if (SameWords(board.digits[d], locksSaw[d]))
                 continue;
             CopyWords(locksSaw[d], board.digits[d]);
-            if (!LockDigit(board.digits[d]))
+            if (!LockDigit(board.digits[d], d, conflict))
                 return false;
             if (!SameWords(board.digits[d], locksSaw[d])) {
                 struck = true;
                 CopyWords(locksSaw[d], board.digits[d]);
             }
         }
+        if (struck)
+            continue;
+        if (strength == Strength::Basic)
+            return true;
+        if (!FillNakedPairs(board, struck, conflict))
+            return false;
         if (!struck)
             break;
     }
-    return strength == Strength::Basic || EveryUnitMatches(board);
+    return strength == Strength::Pairs || EveryUnitMatches(board, conflict);
 }
 
 } // namespace
 
 bool PlaceAndPropagate(BitBoard& board, int cell, int digit, Strength strength)
 {
-    return Place(board, cell, digit - 1) && Propagate(board, strength);
+    int conflict = 0;
+    return PlaceAndPropagate(board, cell, digit, strength, conflict);
+}
+
+bool PlaceAndPropagate(BitBoard& board, int cell, int digit, Strength strength, int& conflict)
+{
+    std::uint32_t settled[GRID_SIZE][3];
+    for (int d = 0; d < GRID_SIZE; ++d)
+        CopyWords(settled[d], board.digits[d]);
+    return Place(board, cell, digit - 1, conflict) && Propagate(board, strength, conflict, settled);
+}
+
+bool KeepAndPropagate(BitBoard& board, int cell, DigitSet keep, Strength strength, int& conflict)
+{
+    std::uint32_t settled[GRID_SIZE][3];
+    for (int d = 0; d < GRID_SIZE; ++d)
+        CopyWords(settled[d], board.digits[d]);
+    const int band = cell / 27;
+    const std::uint32_t bit = CellBit(cell);
+    for (int d = 0; d < GRID_SIZE; ++d)
+        if ((keep >> d & 1u) == 0)
+            board.digits[d][band] &= ~bit;
+    return Propagate(board, strength, conflict, settled);
 }
 
 bool BoardFromGivens(const CellGrid& grid, BitBoard& board, Strength strength)
@@ -352,10 +539,12 @@ bool BoardFromGivens(const CellGrid& grid, BitBoard& board, Strength strength)
             continue;
         // Place refuses a digit already cleared by a clashing given.
         const std::int32_t value = grid.values[row][column];
-        if (value < 1 || value > 9 || !Place(board, cell, value - 1))
+        int conflict = 0;
+        if (value < 1 || value > 9 || !Place(board, cell, value - 1, conflict))
             return false;
     }
-    return Propagate(board, strength);
+    int conflict = 0;
+    return Propagate(board, strength, conflict, nullptr);
 }
 
 DigitSet CandidatesAt(const BitBoard& board, int cell)

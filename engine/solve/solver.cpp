@@ -8,84 +8,95 @@
 
 namespace {
 
-// Placements the walk may spend before the counter takes over: the walk settles most grids
-// within a few hundred.
-constexpr int FIRST_BUDGET = 300;
-// Placements spent on each smaller digit once a witness is known.
-constexpr int DIGIT_BUDGET = 64;
+// The digits the walk may try at a cell after its first before the counter takes over. The
+// first digit at each cell is not counted, so a grid with many completions that the walk
+// fills without backing up costs no more than its cells; backing up is what runs long, and
+// on a grid the walk does not settle every placement it made is lost.
+constexpr int FIRST_BUDGET = 20;
 
 enum class Outcome { Found, None, OutOfBudget };
 
 // The row-major walk below board; every cell before from is filled.
-Outcome Walk(const BitBoard& board, int from, int& budget, BitBoard& solution)
+Outcome Walk(const BitBoard& board, int from, int& budget, BitBoard& solution, std::int64_t& placements)
 {
     const int cell = FirstOpenCell(board, from);
     if (cell == CELL_COUNT) {
         solution = board;
         return Outcome::Found;
     }
-    for (unsigned options = CandidatesAt(board, cell); options != 0; options &= options - 1) {
-        if (--budget < 0)
+    const unsigned all = CandidatesAt(board, cell);
+    for (unsigned options = all; options != 0; options &= options - 1) {
+        if (options != all && --budget < 0) // a cell's first digit is progress, the others a retreat
             return Outcome::OutOfBudget;
         BitBoard next = board;
+        ++placements;
         if (!PlaceAndPropagate(next, cell, std::countr_zero(options) + 1, Strength::Basic))
             continue;
-        const Outcome outcome = Walk(next, cell + 1, budget, solution);
+        const Outcome outcome = Walk(next, cell + 1, budget, solution, placements);
         if (outcome != Outcome::None)
             return outcome;
     }
     return Outcome::None;
 }
 
-// The smallest completion of board, which has witness as one of its completions.
-BitBoard SmallestCompletion(BitBoard board, BitBoard witness)
+// The smallest completion of board, which has witness as one of its completions. Cell by
+// cell in reading order, one question: can the cell hold any digit below the witness's?
+// The counter answers it on the board with the cell held to those digits, trying them in
+// ascending order first, so that a completion it finds there has the cell's smallest digit
+// and becomes the witness; none means the witness's digit is the cell's. Every search
+// shares memory's dead ends, so a digit refuted for the same reason as one before it costs
+// little.
+BitBoard SmallestCompletion(BitBoard board, BitBoard witness, SearchMemory& memory)
 {
     for (int cell = FirstOpenCell(board, 0); cell < CELL_COUNT; cell = FirstOpenCell(board, cell + 1)) {
-        const int known = DigitAt(witness, cell);
-        bool fixed = false;
-        // Digits below the witness's may still lead to a smaller completion.
-        for (unsigned smaller = CandidatesAt(board, cell) & ((1u << (known - 1)) - 1); smaller != 0 && !fixed;
-             smaller &= smaller - 1) {
+        const auto smaller =
+            static_cast<DigitSet>(CandidatesAt(board, cell) & ((1u << (DigitAt(witness, cell) - 1)) - 1));
+        if (smaller != 0) {
             BitBoard next = board;
-            if (!PlaceAndPropagate(next, cell, std::countr_zero(smaller) + 1, Strength::Full))
-                continue;
-            // The smaller digits here have no completion, so a walk's find is the answer.
-            int budget = DIGIT_BUDGET;
-            BitBoard solution;
-            const Outcome outcome = Walk(next, cell + 1, budget, solution);
-            if (outcome == Outcome::Found)
-                return solution;
-            if (outcome == Outcome::OutOfBudget && CountBoardCompletions(next, 1, &witness) == 1) {
-                board = next;
-                fixed = true;
-            }
+            int conflict = 0;
+            ++memory.placements;
+            if (!KeepAndPropagate(next, cell, smaller, Strength::Basic, conflict))
+                NoteDeadEnd(memory, conflict);
+            else
+                FirstCompletionSmallestAt(next, cell, witness, memory);
         }
         // The board agrees with the witness wherever it is filled, so its digit here works.
-        if (!fixed)
-            PlaceAndPropagate(board, cell, known, Strength::Full);
+        ++memory.placements;
+        PlaceAndPropagate(board, cell, DigitAt(witness, cell), Strength::Basic);
     }
     return board;
 }
 
 } // namespace
 
-bool SolveGrid(CellGrid& grid)
+bool SolveGrid(CellGrid& grid, std::int64_t& placements)
 {
     BitBoard board;
     if (!BoardFromGivens(grid, board, Strength::Full))
         return false;
     BitBoard solution;
     int budget = FIRST_BUDGET;
-    const Outcome outcome = Walk(board, 0, budget, solution);
+    const Outcome outcome = Walk(board, 0, budget, solution, placements);
     if (outcome == Outcome::None)
         return false;
     if (outcome == Outcome::OutOfBudget) {
+        SearchMemory memory;
         BitBoard witness;
-        const int completions = CountBoardCompletions(board, 2, &witness);
+        const int completions = CountBoardCompletions(board, 2, &witness, memory);
+        if (completions == 1)
+            solution = witness;
+        else if (completions == 2)
+            solution = SmallestCompletion(board, witness, memory);
+        placements += memory.placements;
         if (completions == 0)
             return false;
-        solution = completions == 1 ? witness : SmallestCompletion(board, witness);
     }
     CopyBoardToGrid(solution, grid);
     return true;
+}
+
+bool SolveGrid(CellGrid& grid)
+{
+    std::int64_t placements = 0;
+    return SolveGrid(grid, placements);
 }

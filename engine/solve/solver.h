@@ -4,19 +4,22 @@
 // trying its digits in ascending order, with singles and locked candidates propagated after
 // every placement (see search.h). Propagation only fills digits that every completion below
 // a branch shares, so the first completion this walk reaches is the smallest. It finds one
-// within a few hundred placements on nearly every grid that has one, many-solution grids
-// included.
+// on most grids with a completion that need little search, many-solution grids included,
+// trying a second or later digit at a cell no more than 20 times.
 //
-// The walk is given a budget of placements, since in a part of the search that holds no
-// completion it can wander for a long time. Past the budget the solution counter (see
-// solution_count.h), whose search is fast on every grid, takes over: it counts up to two.
-// None: the answer is no. One: that one is the smallest. Several: the smallest is built cell
-// by cell in reading order, each cell taking the smallest digit that still leaves a
-// completion, found by a short walk or else by the counter. The completion the counter
-// returns (the witness) agrees with every digit fixed so far, so at each later cell only
-// digits below the witness's need asking. The work is bounded by 81 x 8 short walks and
-// counter searches instead of an open-ended walk.
+// The walk is given that budget, since in a part of the search that holds no completion it
+// can wander for a long time. Past it the solution counter (see solution_count.h) takes
+// over: it counts up to two. None: the answer is no. One: that one is the smallest. Several:
+// the smallest is built cell by cell in reading order. The completion the counter returns
+// (the witness) agrees with every digit fixed so far, so each cell asks one question: can
+// it hold any digit below the witness's? One counter search answers it, on the board with
+// the cell held to those digits, trying them in ascending order before any other split: a
+// completion it finds has the smallest digit the cell can take and becomes the witness;
+// none fixes the witness's digit. All the counter's searches for one grid share the dead
+// ends they met, so digits refuted for the same reason as others before them cost little.
 #pragma once
+
+#include <cstdint>
 
 #include "grid.h"
 
@@ -24,3 +27,6 @@
 // the row-major smallest one in values; false when they have none, with values unchanged.
 // The values of cells that are not givens are ignored. Allocates nothing.
 bool SolveGrid(CellGrid& grid);
+// The same, adding the placements the searches made to placements: a measure of the work
+// that does not depend on the machine.
+bool SolveGrid(CellGrid& grid, std::int64_t& placements);

@@ -10,6 +10,7 @@
 #include "grid_families.h"
 #include "grid_text.h"
 #include "previous_solver.h"
+#include "reference_search.h"
 #include "search.h"
 
 namespace {
@@ -101,6 +102,77 @@ INSTANTIATE_TEST_SUITE_P(
         // r3c1, r3c6 and r3c9 can each hold only 5 and 6 (found when a search sits in them).
         DeadEndCase{"ThreeCellsTwoDigits",
                     "....................391.8..4.......22....3..77.......43....4........2........7..."}),
+    [](const auto& test) { return test.param.name; });
+
+struct PairCase {
+    const char* name;
+    const char* grid;
+    int cell;
+    DigitSet basic; // the cell's candidates at basic strength
+    DigitSet pairs; // and with naked pairs
+};
+
+void PrintTo(const PairCase& test, std::ostream* out) { *out << test.name; }
+
+class NakedPairs : public testing::TestWithParam<PairCase> {};
+
+TEST_P(NakedPairs, StrikeTheirDigitsFromTheUnitButNotTheSolution)
+{
+    const CellGrid grid = GridFromText(GetParam().grid);
+    BitBoard basic;
+    BitBoard pairs;
+    ASSERT_TRUE(BoardFromGivens(grid, basic, Strength::Basic));
+    ASSERT_TRUE(BoardFromGivens(grid, pairs, Strength::Pairs));
+    EXPECT_EQ(CandidatesAt(basic, GetParam().cell), GetParam().basic);
+    EXPECT_EQ(CandidatesAt(pairs, GetParam().cell), GetParam().pairs);
+    // Each grid has one completion, and pairs keep its digit everywhere.
+    const std::string solution = reference::SmallestCompletion(GetParam().grid);
+    ASSERT_EQ(solution.size(), 81u);
+    for (int cell = 0; cell < CELL_COUNT; ++cell)
+        EXPECT_NE(CandidatesAt(pairs, cell) & DigitSetOf(solution[static_cast<std::size_t>(cell)] - '0'), 0)
+            << cell;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, NakedPairs,
+    testing::Values(
+        // Row 5, column 4 loses 4 to the pair of 1 and 4 in columns 8 and 9 of its row.
+        PairCase{"PairInItsRow",
+                 "1.3.5....4.6.8..2....1....5..4.6.8.7.65.9.2..897.......31......6.2....3..7.5....2", 39,
+                 0x0C8, 0x0C0},
+        // Row 7, column 3 loses 6 to the pair of 5 and 6 in rows 2 and 5 of its column.
+        PairCase{"PairInItsColumn",
+                 "..345.7.9...789.2...91....621...............4897.14.655...42.7...........7..3.64.", 56,
+                 0x0A1, 0x081},
+        // Row 1, column 2 loses 6 once pairs elsewhere have struck digits that kept it.
+        PairCase{"PairsElsewhere",
+                 "1.....7894......23..9..3.5......58.73..8972..8..1.4......64..7.6.2....31.....164.", 1,
+                 0x036, 0x016}),
+    [](const auto& test) { return test.param.name; });
+
+class PairDeadEnds : public testing::TestWithParam<DeadEndCase> {};
+
+TEST_P(PairDeadEnds, SeenFromPairsStrengthOn)
+{
+    const CellGrid grid = GridFromText(GetParam().grid);
+    BitBoard board;
+    EXPECT_TRUE(BoardFromGivens(grid, board, Strength::Basic));
+    EXPECT_FALSE(BoardFromGivens(grid, board, Strength::Pairs));
+    EXPECT_FALSE(BoardFromGivens(grid, board, Strength::Full));
+    EXPECT_EQ(reference::CountCompletionsByCover(GetParam().grid, 1, 10'000'000), 0);
+}
+
+// Grids whose pairs leave some cell of a unit with nothing, or a third cell with the same two
+// digits; the singles and locked candidates alone see nothing wrong.
+INSTANTIATE_TEST_SUITE_P(
+    Grids, PairDeadEnds,
+    testing::Values(
+        DeadEndCase{"First",
+                    ".9....78...67...2378.1..45...4.6..9........1....2.4.....16429.........3.97....6.2"},
+        DeadEndCase{"Second",
+                    ".23....8...67891...8912.....1...5.....589..14....14.6........78.4..7..3.......6.9"},
+        DeadEndCase{"Third",
+                    ".23456......7.91237..12...62..3.5.9.........48..............9...45....31..85.1..."}),
     [](const auto& test) { return test.param.name; });
 
 TEST(BitBoard, PlantedDeadEndsAreSeenAtOnce)

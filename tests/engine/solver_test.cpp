@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <iostream>
 #include <numeric>
 #include <ostream>
@@ -359,6 +360,114 @@ TEST_P(FamilyGrids, AgreeWithPlainSearch)
 INSTANTIATE_TEST_SUITE_P(Families, FamilyGrids,
                          testing::Values(families::FAMILIES[0], families::FAMILIES[1], families::FAMILIES[3]),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// The plain exact-cover search's budget when it checks a stored answer: enough for every
+// grid stored, far more than any needs.
+constexpr long COVER_BUDGET = 200'000'000;
+
+class HuntedGridCases : public testing::TestWithParam<HuntedGrid> {};
+
+TEST_P(HuntedGridCases, AnsweredAsThePlainSearchAnswers)
+{
+    const HuntedGrid& hunted = GetParam();
+    CellGrid grid = GridFromText(hunted.grid);
+    const bool solved = SolveGrid(grid);
+    EXPECT_EQ(solved, hunted.completions > 0);
+    if (solved) {
+        EXPECT_EQ(GridText(grid), hunted.smallest);
+    }
+    EXPECT_EQ(CountCompletions(GridFromText(hunted.grid), 2), hunted.completions);
+    // The stored answers came from the plain exact-cover search; it still gives them.
+    EXPECT_EQ(reference::CountCompletionsByCover(hunted.grid, 2, COVER_BUDGET), hunted.completions);
+    if (hunted.completions > 0) {
+        EXPECT_EQ(reference::SmallestCompletionByCover(hunted.grid, COVER_BUDGET), hunted.smallest);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hunted, HuntedGridCases, testing::ValuesIn(HuntedGrids()),
+                         [](const auto& test) { return test.param.name; });
+
+TEST(HuntedGrids, CoverEveryVerdict)
+{
+    // tests/data/hunted_grids.txt keeps grids with no completion, one and several.
+    int byVerdict[3] = {};
+    for (const HuntedGrid& hunted : HuntedGrids())
+        ++byVerdict[hunted.completions];
+    EXPECT_GT(byVerdict[0], 0) << "tests/data/hunted_grids.txt could not be read";
+    EXPECT_GT(byVerdict[1], 0);
+    EXPECT_GT(byVerdict[2], 0);
+}
+
+TEST(SolveGrid, CountsTheSamePlacementsEveryTime)
+{
+    // The hunt for slow grids climbs on this count, so it must not depend on anything but
+    // the grid; and counting must not change the answer.
+    for (const std::string& givens :
+         {std::string(".....9.1.7....2.9.9....1.2.4....72.3.19....7......4.....................1....3.4."),
+          std::string(kFiveMillionStepPuzzle),
+          std::string(".......6........2........853.9..................78...116287.45...7........5...7..")}) {
+        CellGrid first = GridFromText(givens);
+        CellGrid second = GridFromText(givens);
+        CellGrid uncounted = GridFromText(givens);
+        std::int64_t firstPlacements = 0;
+        std::int64_t secondPlacements = 0;
+        const bool solved = SolveGrid(first, firstPlacements);
+        EXPECT_EQ(SolveGrid(second, secondPlacements), solved) << givens;
+        EXPECT_EQ(SolveGrid(uncounted), solved) << givens;
+        EXPECT_EQ(firstPlacements, secondPlacements) << givens;
+        EXPECT_GT(firstPlacements, 0) << givens << " needs a search";
+        EXPECT_EQ(GridText(first), GridText(second)) << givens;
+        EXPECT_EQ(GridText(first), GridText(uncounted)) << givens;
+        std::int64_t countPlacements = 0;
+        EXPECT_EQ(CountCompletions(GridFromText(givens), 2, countPlacements),
+                  CountCompletions(GridFromText(givens), 2))
+            << givens;
+    }
+}
+
+class CoverSearchFamilies : public testing::TestWithParam<families::Family> {};
+
+TEST_P(CoverSearchFamilies, AgreesWithTheRowMajorPlainSearch)
+{
+    // The exact-cover search checks the solver in the hunt for slow grids and above; here it
+    // is checked against the plainest search there is, on the grids that one settles.
+    const unsigned seed = 20260411u + static_cast<unsigned>(GTEST_FLAG_GET(random_seed));
+    std::cout << GetParam().name << " grids: seed " << seed << '\n';
+    int settled = 0;
+    for (const std::string& givens : families::Draw(GetParam(), 60, seed)) {
+        const std::string expected = reference::SmallestCompletion(givens, 2'000'000);
+        if (expected == reference::GAVE_UP)
+            continue;
+        ++settled;
+        EXPECT_EQ(reference::SmallestCompletionByCover(givens, COVER_BUDGET), expected)
+            << givens << " seed " << seed;
+        const int counted = reference::CountCompletionsByCover(givens, 2, COVER_BUDGET);
+        EXPECT_EQ(counted > 0, !expected.empty()) << givens << " seed " << seed;
+    }
+    EXPECT_GT(settled, 20) << "seed " << seed;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, CoverSearchFamilies,
+                         testing::Values(families::FAMILIES[0], families::FAMILIES[1], families::FAMILIES[3]),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(CoverSearch, CountsStoredPuzzlesWithAndWithoutTheirFirstRow)
+{
+    const std::vector<StoredPuzzle> puzzles = GradedPuzzles();
+    ASSERT_EQ(puzzles.size(), 400u) << "tests/data/graded_puzzles.txt could not be read";
+    for (std::size_t i = 0; i < puzzles.size(); i += 4) {
+        const StoredPuzzle& stored = puzzles[i];
+        EXPECT_EQ(reference::CountCompletionsByCover(stored.puzzle, 2, COVER_BUDGET), 1) << stored.puzzle;
+        // Without its clues in the first row the puzzle has several completions or keeps
+        // one; the tightest-first plain search says which.
+        std::string fewer = stored.puzzle;
+        for (std::size_t cell = 0; cell < 9; ++cell)
+            fewer[cell] = '.';
+        EXPECT_EQ(reference::CountCompletionsByCover(fewer, 2, COVER_BUDGET),
+                  reference::CountCompletionsTightestFirst(fewer, 2))
+            << fewer;
+    }
+}
 
 TEST(CountCompletions, PublicCollectionsHaveOneSolutionEach)
 {

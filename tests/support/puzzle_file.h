@@ -2,6 +2,7 @@
 #pragma once
 
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,5 +44,37 @@ inline std::vector<std::string> SparseHardGrids()
     while (std::getline(file, line))
         if (line.size() == 81 && line[0] != '#')
             grids.push_back(line);
+    return grids;
+}
+
+// A grid that kept the solver busy, with its answer.
+struct HuntedGrid {
+    std::string name;
+    std::string grid;     // 81 characters, '.' for an empty cell
+    int completions = 0;  // counted up to two: 0 none, 1 one, 2 several
+    std::string smallest; // the row-major smallest completion; empty when there is none
+};
+
+inline void PrintTo(const HuntedGrid& hunted, std::ostream* out) { *out << hunted.name; }
+
+// tests/data/hunted_grids.txt: "name grid none|one|several smallest|-" lines, '#' notes.
+inline std::vector<HuntedGrid> HuntedGrids()
+{
+    std::vector<HuntedGrid> grids;
+    std::ifstream file(std::string(CELLWRIGHT_TEST_DATA) + "/hunted_grids.txt");
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        HuntedGrid hunted;
+        std::string verdict;
+        if (!(fields >> hunted.name >> hunted.grid >> verdict >> hunted.smallest))
+            continue;
+        hunted.completions = verdict == "none" ? 0 : verdict == "one" ? 1 : 2;
+        if (hunted.smallest == "-")
+            hunted.smallest.clear();
+        grids.push_back(hunted);
+    }
     return grids;
 }
