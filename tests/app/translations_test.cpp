@@ -545,8 +545,9 @@ TEST_P(TextsFit, InTheWindowItsMenusAndDialogs)
 INSTANTIATE_TEST_SUITE_P(Languages, TextsFit,
                          testing::Values(FitCase{"German", "de"}, FitCase{"French", "fr"},
                                          FitCase{"Spanish", "es"}, FitCase{"Italian", "it"},
-                                         FitCase{"Russian", "ru"}, FitCase{"Japanese", "ja"},
-                                         FitCase{"SimplifiedChinese", "zh_CN"},
+                                         FitCase{"Dutch", "nl"}, FitCase{"BrazilianPortuguese", "pt_BR"},
+                                         FitCase{"Polish", "pl"}, FitCase{"Russian", "ru"},
+                                         FitCase{"Japanese", "ja"}, FitCase{"SimplifiedChinese", "zh_CN"},
                                          FitCase{"PseudoLocale", "en_XA"}),
                          [](const auto& test) { return test.param.name; });
 
