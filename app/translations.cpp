@@ -76,8 +76,24 @@ QStringList CandidatesOf(const QString& language)
     if (name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX"))
         return {};
     QStringList candidates{name};
-    if (const qsizetype cut = name.indexOf(QLatin1Char('_')); cut > 0)
-        candidates << name.left(cut);
+    const qsizetype cut = name.indexOf(QLatin1Char('_'));
+    const QString base = cut > 0 ? name.left(cut) : name;
+    if (cut > 0)
+        candidates << base;
+    // Then the language as another country speaks it (a Portuguese desktop gets Brazilian
+    // Portuguese rather than English); not for Chinese, whose two scripts are not one
+    // language to a reader, nor for English, the program's own, whose only catalogue is the
+    // pseudo-locale.
+    if (base != QLatin1String("zh") && base != QLatin1String("en")) {
+        const QStringList others =
+            QDir(QStringLiteral(":/translations"))
+                .entryList({QStringLiteral("cellwright_%1_*.qm").arg(base)}, QDir::Files);
+        for (const QString& file : others) {
+            const QString other = file.mid(11, file.size() - 11 - 3); // between "cellwright_" and ".qm"
+            if (!candidates.contains(other))
+                candidates << other;
+        }
+    }
     return candidates;
 }
 

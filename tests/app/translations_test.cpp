@@ -176,6 +176,16 @@ INSTANTIATE_TEST_SUITE_P(
                      "文件(&F)", "笔记模式已开启：数字键用来记笔记。", "取消"}),
     [](const auto& test) { return test.param.name; });
 
+// A language as another country speaks it stands in for one without a catalogue of its own;
+// Chinese in the other script, and the pseudo-locale for English, never do.
+TEST(DesktopLanguage, FallsBackToTheLanguageOfAnotherCountry)
+{
+    EXPECT_EQ(LanguageInstalled({QStringLiteral("pt-PT")}).Loaded(), QStringLiteral("pt_BR"));
+    EXPECT_EQ(LanguageInstalled({QStringLiteral("pt")}).Loaded(), QStringLiteral("pt_BR"));
+    EXPECT_EQ(LanguageInstalled({QStringLiteral("zh-TW")}).Loaded(), QString());
+    EXPECT_EQ(LanguageInstalled({QStringLiteral("en-AU")}).Loaded(), QString());
+}
+
 // The engine's composed texts in German: counts with their plural forms, and the parts of a
 // sentence where German puts them.
 TEST(GermanEngineTexts, CountsAndPartsInPlace)
