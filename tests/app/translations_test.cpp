@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,10 +12,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
@@ -165,7 +168,12 @@ INSTANTIATE_TEST_SUITE_P(
             "drücken Sie LÖSEN.  TIPP hilft weiter (ein Feld nach dem anderen).",
             "&Datei",
             "Notizmodus ist an: Die Zifferntasten setzen Notizen.",
-            "Abbrechen"}),
+            "Abbrechen"},
+        // The catalogue of a language and region, found from the languages a Chinese desktop gives.
+        LanguageCase{"SimplifiedChinese", QLocale(QLocale::Chinese, QLocale::China).uiLanguages(), "zh_CN",
+                     "要开始新游戏，请选择“文件 > 新题目”。也可以输入自己的数字，然后按“求解”得出答案。"
+                     "按“提示”获得帮助（每次一格）。",
+                     "文件(&F)", "笔记模式已开启：数字键用来记笔记。", "取消"}),
     [](const auto& test) { return test.param.name; });
 
 // A language as another country speaks it stands in for one without a catalogue of its own;
@@ -201,6 +209,19 @@ TEST(GermanEngineTexts, CountsAndPartsInPlace)
     EXPECT_EQ(ExplainNextStep(ShownFromText(FIRST_SOLUTION)).first, Translate("Explain", SOLVED_TEXT));
     EXPECT_NE(Translate("Explain", SOLVED_TEXT), SOLVED_TEXT);
     EXPECT_NE(ExplainNextStep(ShownFromText(std::string(81, '.'))).first.find("TIPP"), std::string::npos);
+}
+
+// Russian counts take one of three forms: 1 and 21, 2 to 4 and 22, 5 to 20 and 11 to 14.
+TEST(RussianEngineTexts, CountsInTheirThreeForms)
+{
+    const LanguageInstalled russian({QStringLiteral("ru-RU")});
+    ASSERT_EQ(russian.Loaded(), QStringLiteral("ru"));
+    EXPECT_EQ(LiveMessage(21, 0), "Осталась 21 клетка.");
+    EXPECT_EQ(LiveMessage(3, 0), "Осталось 3 клетки.");
+    EXPECT_EQ(LiveMessage(12, 22), "22 клетки в конфликте.  Осталось 12 клеток.");
+    EXPECT_EQ(LiveMessage(0, 11), "Сетка заполнена, но 11 клеток в конфликте.");
+    EXPECT_EQ(ClockSpokenText(3725), "Время игры: 1 час 2 минуты 5 секунд");
+    EXPECT_EQ(ClockSpokenText(5 * 3600 + 21 * 60 + 14), "Время игры: 5 часов 21 минута 14 секунд");
 }
 
 // The help in German, Qt's own lines too, read from Qt's catalogue only when an option is given;
@@ -290,6 +311,19 @@ void ExpectTranslated(const FitCase& test, const QString& text)
     EXPECT_TRUE(!letters || accented || text.startsWith(QLatin1String("Cellwright"))) << text.toStdString();
 }
 
+// Every character of the text drawn with a glyph of an installed font, none as the empty box
+// that stands for a character no font has.
+void ExpectDrawable(const QFont& font, const QString& text)
+{
+    QTextLayout layout(QString(text).remove(QLatin1Char('&')), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (const quint32 glyph : run.glyphIndexes())
+            EXPECT_NE(glyph, 0U) << text.toStdString() << " in " << run.rawFont().familyName().toStdString();
+}
+
 // Within a menu no two items share an access key, so that each key reaches its own item.
 void ExpectAccessKeysApart(const QMenu* menu)
 {
@@ -364,6 +398,7 @@ TEST_P(TextsFit, InTheWindowItsMenusAndDialogs)
         if (!button->isVisible())
             continue;
         ExpectButtonFits(button, windowFont);
+        ExpectDrawable(button->font(), button->text());
         ExpectTranslated(test, button->text());
     }
     for (const QGroupBox* frame : window.findChildren<QGroupBox*>()) {
@@ -392,6 +427,7 @@ TEST_P(TextsFit, InTheWindowItsMenusAndDialogs)
         status->repaint();
         ExpectLabelFits(status);
         EXPECT_GE(status->font().pointSizeF(), windowFont.pointSizeF() * 0.6 - 0.01) << text;
+        ExpectDrawable(status->font(), status->text());
         ExpectTranslated(test, status->text());
     }
     // Explain's longest texts of each kind: no word wider than the status line, and, in a real
@@ -442,6 +478,7 @@ TEST_P(TextsFit, InTheWindowItsMenusAndDialogs)
         for (QAction* item : items->actions()) {
             if (item->isSeparator())
                 continue;
+            ExpectDrawable(items->font(), item->text());
             ExpectTranslated(test, item->text());
             if (item->menu() != nullptr)
                 for (QAction* inner : item->menu()->actions())
@@ -519,7 +556,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, TextsFit,
                          testing::Values(FitCase{"German", "de"}, FitCase{"French", "fr"},
                                          FitCase{"Spanish", "es"}, FitCase{"Italian", "it"},
                                          FitCase{"Dutch", "nl"}, FitCase{"BrazilianPortuguese", "pt_BR"},
-                                         FitCase{"Polish", "pl"}, FitCase{"PseudoLocale", "en_XA"}),
+                                         FitCase{"Polish", "pl"}, FitCase{"Russian", "ru"},
+                                         FitCase{"Japanese", "ja"}, FitCase{"SimplifiedChinese", "zh_CN"},
+                                         FitCase{"PseudoLocale", "en_XA"}),
                          [](const auto& test) { return test.param.name; });
 
 } // namespace

@@ -43,6 +43,7 @@ for needed in libqt6widgets6 libqt6gui6 libqt6printsupport6 qt6-qpa-plugins shar
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 [[ $(dpkg-deb -f "$deb" Recommends) == *xdg-utils* ]] || fail "Recommends lacks xdg-utils"
+[[ $(dpkg-deb -f "$deb" Recommends) == *fonts-wqy-microhei* ]] || fail "Recommends lacks a CJK font"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "not in section games"
 
 root="$workdir/root"
@@ -60,6 +61,8 @@ appstreamcli validate --no-net --pedantic "$root/usr/share/metainfo/$id.metainfo
 grep -qx 'GenericName\[de\]=Sudoku-Rätsel' "$entry" || fail "desktop entry has no German GenericName"
 grep -q '^Comment\[de\]=.' "$entry" || fail "desktop entry has no German Comment"
 grep -q '<summary xml:lang="de">.' "$root/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo has no German summary"
+grep -qx 'GenericName\[ja\]=数独パズル' "$entry" || fail "desktop entry has no Japanese GenericName"
+grep -q '<summary xml:lang="zh_CN">.' "$root/usr/share/metainfo/$id.metainfo.xml" || fail "metainfo has no Chinese summary"
 for size in 16 32 48 64 128 256; do
     icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
     [ -f "$icon" ] || fail "no ${size}px icon"
