@@ -105,10 +105,13 @@ QColor PeerBase(const QPalette& palette) { return TintApart(palette, 0.12, palet
 
 QColor SameDigitBase(const QPalette& palette) { return TintApart(palette, 0.35, PeerBase(palette)); }
 
-QColor FocusFrameColour(const QPalette& palette)
+namespace {
+
+// colour, or the first of its blends towards the text colour (in twentieths) that stands 3 to
+// 1 from everything it can be drawn against: a cell's background of every kind and the
+// window's in the gaps between cells; the one that stands out most where none does.
+QColor StandingOutFromEveryCell(const QColor& colour, const QPalette& palette)
 {
-    // Everything the frame can stand against: the focused cell's own background, the
-    // window's in the gaps around it, and the backgrounds of the cells beside it.
     const QColor backgrounds[] = {palette.color(QPalette::Base),
                                   palette.color(QPalette::Window),
                                   PeerBase(palette),
@@ -116,23 +119,29 @@ QColor FocusFrameColour(const QPalette& palette)
                                   ClashBase(palette),
                                   ExplainedBase(palette),
                                   LosesBase(palette)};
-    const auto least = [&](const QColor& frame) {
+    const auto least = [&](const QColor& ink) {
         double ratio = 21.0;
         for (const QColor& background : backgrounds)
-            ratio = std::min(ratio, ContrastRatio(frame, background));
+            ratio = std::min(ratio, ContrastRatio(ink, background));
         return ratio;
     };
-    const QColor highlight = palette.color(QPalette::Highlight);
-    QColor frame = highlight;
-    double ratio = least(frame);
+    QColor best = colour;
+    double ratio = least(best);
     for (int step = 1; step <= 20 && ratio < 3.0; ++step) {
-        const QColor closer = Blend(highlight, palette.color(QPalette::Text), step / 20.0);
+        const QColor closer = Blend(colour, palette.color(QPalette::Text), step / 20.0);
         if (least(closer) > ratio) {
-            frame = closer;
+            best = closer;
             ratio = least(closer);
         }
     }
-    return frame;
+    return best;
+}
+
+} // namespace
+
+QColor FocusFrameColour(const QPalette& palette)
+{
+    return StandingOutFromEveryCell(palette.color(QPalette::Highlight), palette);
 }
 
 QColor ExplainedBase(const QPalette& palette)
@@ -162,29 +171,10 @@ QColor ChainColour(const QPalette& palette)
     thread_local QColor cached;
     if (palette.cacheKey() == cachedFor)
         return cached;
-    const QColor backgrounds[] = {palette.color(QPalette::Base),
-                                  palette.color(QPalette::Window),
-                                  PeerBase(palette),
-                                  SameDigitBase(palette),
-                                  ClashBase(palette),
-                                  ExplainedBase(palette),
-                                  LosesBase(palette)};
-    const auto least = [&](const QColor& ink) {
-        double ratio = 21.0;
-        for (const QColor& background : backgrounds)
-            ratio = std::min(ratio, ContrastRatio(ink, background));
-        return ratio;
-    };
     const QColor teal = IsDark(palette) ? QColor(0x4C, 0xD6, 0xC4) : QColor(0x00, 0x6E, 0x62);
-    QColor ink = teal;
-    for (int step = 1; step <= 20 && least(ink) < 3.0; ++step) {
-        const QColor closer = Blend(teal, palette.color(QPalette::Text), step / 20.0);
-        if (least(closer) > least(ink))
-            ink = closer;
-    }
+    cached = StandingOutFromEveryCell(teal, palette);
     cachedFor = palette.cacheKey();
-    cached = ink;
-    return ink;
+    return cached;
 }
 
 QColor RingFill(const QColor& ring, const QColor& background) { return Blend(background, ring, 0.2); }
